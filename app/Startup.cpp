@@ -1,0 +1,84 @@
+#include "app/Startup.h"
+
+#include "platform/Error.h"
+#include "platform/ProgramFile.h"
+#include "vcl/Fonts.h"
+#include "vcl/TApplication.h"
+#include "windows/Forms.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QWindow>
+
+namespace {
+
+void paintSplashNow() {
+    START->Show();
+    START->raise();
+    // Let the window system map the splash, then paint it once; nothing else is handled
+    // until the message loop starts.
+    QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired() &&
+           !(START->windowHandle() && START->windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    START->repaint();
+}
+
+void reportUncaught(const QString& message) {
+    Application->ShowMessageBox(QStringLiteral("Application Error"),
+                                QStringLiteral("Exception Error in module %1.\n%2.")
+                                    .arg(ProgramFileName(), message));
+}
+
+} // namespace
+
+void PrepareScaling() {
+    // The window scales by whole factors, so its 256-colour pictures stay crisp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void PrepareUserInterface() {
+    RegisterFontSubstitutes();
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_pl"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+bool StartUp() {
+    Application->AdoptForm(START, std::make_unique<TSTART>());
+    paintSplashNow();
+    Application->SetTitle(QStringLiteral("Kwarx #1"));
+    try {
+        Application->CreateForm(FORM1);
+        Application->CreateForm(REDAKCJA);
+        Application->CreateForm(ZDJECIE);
+        Application->CreateForm(Opcje);
+    } catch (const Error& e) {
+        reportUncaught(e.message());
+        return false;
+    } catch (const std::exception& e) {
+        reportUncaught(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    START->Close();
+    return true;
+}
+
+int RunReader() {
+    TApplication application;
+    PrepareUserInterface();
+    if (!StartUp())
+        return 1;
+    const int status = application.Run();
+    application.DestroyForms();
+    return status;
+}

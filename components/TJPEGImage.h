@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture control that decodes a JPEG file as soon as its file name is set. It either
+// sizes itself to the picture, keeping its top-left corner, or centres the picture in its area.
+class TJPEGImage : public QWidget {
+    Q_OBJECT
+public:
+    TJPEGImage(QWidget* parent, const QString& name, const QRect& rect);
+
+    // The file name field holds at most this many characters; a longer name is cut.
+    static constexpr int kMaxFileName = 255;
+
+    QString FileName() const { return fileName_; }
+    // Decodes the file at once; an error leaves the picture as it was.
+    void SetFileName(const QString& fileName);
+
+    void SetAutoSize(bool on) { autoSize_ = on; }
+    void SetCenter(bool on) { center_ = on; update(); }
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString fileName_;
+    QImage picture_;
+    bool autoSize_ = false;
+    bool center_ = false;
+};

@@ -1,0 +1,62 @@
+#include "components/TOskelButton.h"
+
+#include "vcl/Fonts.h"
+
+#include <QPainter>
+
+TOskelButton::TOskelButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& rect)
+    : QAbstractButton(parent) {
+    setObjectName(name);
+    setText(caption);
+    setAccessibleName(caption);
+    setGeometry(rect);
+    setFont(ArialFont(13, fsBold));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QColor TOskelButton::LedColor() const {
+    if (!isEnabled())
+        return ledOff_;
+    if (isDown())
+        return QColor(0, 255, 0);
+    return hovered_ ? ledOn_ : ledOff_;
+}
+
+void TOskelButton::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TOskelButton::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void TOskelButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    face.setColorAt(0, QColor(236, 236, 236));
+    face.setColorAt(1, QColor(192, 192, 192));
+    p.setBrush(face);
+    p.setPen(QPen(borderColor_, 1));
+    p.drawRoundedRect(r, 6, 6);
+
+    const qreal led = 7;
+    const QRectF ledRect(7, (height() - led) / 2, led, led);
+    p.setBrush(LedColor());
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.drawEllipse(ledRect);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+    const int shift = isDown() ? 1 : 0;
+    p.drawText(rect().adjusted(int(ledRect.right()) + 2 + shift, shift, -3 + shift, shift),
+               Qt::AlignCenter, text());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// A rounded button with a small LED left of its caption showing the mouse state: off colour
+// while the mouse is elsewhere, on colour under the mouse, bright green while held down.
+class TOskelButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    TOskelButton(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
+
+    void SetBorderColor(const QColor& c) { borderColor_ = c; update(); }
+    void SetLedOffColor(const QColor& c) { ledOff_ = c; update(); }
+    void SetLedOnColor(const QColor& c) { ledOn_ = c; update(); }
+    QColor LedColor() const;
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QColor borderColor_{0, 0, 128};
+    QColor ledOff_{192, 192, 192};
+    QColor ledOn_{0, 128, 128};
+    bool hovered_ = false;
+};

@@ -1,0 +1,99 @@
+#include "components/TToolbarButton97.h"
+
+#include "components/Accessibility.h"
+#include "components/PixelArt.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+TToolbarButton97::TToolbarButton97(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& rect)
+    : QAbstractButton(parent) {
+    setObjectName(name);
+    setText(caption);
+    setAccessibleName(caption);
+    setGeometry(rect);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TToolbarButton97::SetDropdownArrow(bool on) {
+    dropdownArrow_ = on;
+    update();
+}
+
+void TToolbarButton97::SetDropdownMenu(QMenu* menu) {
+    menu_ = menu;
+    SetDropdownArrow(menu != nullptr);
+}
+
+void TToolbarButton97::SetGlyph(const QPixmap& normal, const QPixmap& disabled) {
+    glyph_ = normal;
+    disabledGlyph_ = disabled;
+    update();
+}
+
+void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
+    if (menu_ && event->button() == Qt::LeftButton) {
+        setDown(true);
+        menu_->exec(mapToGlobal(QPoint(0, height())));
+        setDown(false);
+        hovered_ = rect().contains(mapFromGlobal(QCursor::pos()));
+        update();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void TToolbarButton97::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TToolbarButton97::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void TToolbarButton97::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const bool down = isDown();
+    if (isEnabled() && (down || hovered_)) {
+        p.setPen(down ? QColor(128, 128, 128) : Qt::white);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? Qt::white : QColor(128, 128, 128));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    const int shift = down ? 1 : 0;
+    QRect content = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);
+    if (dropdownArrow_) {
+        const int ax = content.right() - 6;
+        const int ay = content.center().y() - 1;
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+        const QPoint arrow[3] = {{ax, ay}, {ax + 5, ay}, {ax + 2, ay + 3}};
+        p.drawPolygon(arrow, 3);
+        content.setRight(ax - 2);
+    }
+    const QPixmap& glyph = isEnabled() ? glyph_ : disabledGlyph_;
+    p.setFont(font());
+    const int textWidth = p.fontMetrics().horizontalAdvance(text());
+    int x = content.left() + (content.width() - textWidth) / 2;
+    if (!glyph.isNull()) {
+        const int gw = int(glyph.width() / glyph.devicePixelRatio());
+        const int gh = int(glyph.height() / glyph.devicePixelRatio());
+        const int total = gw + 4 + textWidth;
+        const int gx = content.left() + (content.width() - total) / 2;
+        DrawPixelArt(p, QPoint(gx, content.top() + (content.height() - gh) / 2), glyph);
+        x = gx + gw + 4;
+    }
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    p.drawText(QRect(x, content.top(), textWidth + 1, content.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, text());
+}

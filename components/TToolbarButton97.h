@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+class QMenu;
+
+// A flat tool-bar button drawn over whatever lies behind it. Under the mouse it shows a
+// raised edge, held down a lowered one. With a drop-down menu it shows the arrow and drops
+// the menu on the press.
+class TToolbarButton97 : public QAbstractButton {
+    Q_OBJECT
+public:
+    TToolbarButton97(QWidget* parent, const QString& name, const QString& caption,
+                     const QRect& rect);
+
+    void SetDropdownArrow(bool on);
+    bool DropdownArrow() const { return dropdownArrow_; }
+    void SetDropdownMenu(QMenu* menu);
+    QMenu* DropdownMenu() const { return menu_; }
+    // Two glyphs side by side: the normal one and the one for the disabled look.
+    void SetGlyph(const QPixmap& normal, const QPixmap& disabled);
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool dropdownArrow_ = false;
+    bool hovered_ = false;
+    QMenu* menu_ = nullptr;
+    QPixmap glyph_;
+    QPixmap disabledGlyph_;
+};

@@ -1,0 +1,3 @@
+#include "content/StoredPictures.h"
+
+QImage StoredPicture(const QString& name) { return QImage(QStringLiteral(":/pictures/") + name); }

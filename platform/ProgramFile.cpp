@@ -1,0 +1,22 @@
+#include "platform/ProgramFile.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <vector>
+#else
+#include <QFile>
+#endif
+
+QString ProgramFileName() {
+#ifdef _WIN32
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (n < buffer.size())
+            return QString::fromWCharArray(buffer.data(), int(n));
+        buffer.resize(buffer.size() * 2);
+    }
+#else
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+#endif
+}

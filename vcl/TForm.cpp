@@ -1,0 +1,148 @@
+#include "vcl/TForm.h"
+
+#include "vcl/TApplication.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPainter>
+#include <QScreen>
+
+TForm::TForm(const QString& name) : QWidget(nullptr), client_(new QWidget(this)) {
+    setObjectName(name);
+    client_->setObjectName(name + QStringLiteral("_client"));
+    client_->setAutoFillBackground(true);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    qApp->installEventFilter(this);
+    SetBorderStyle(TBorderStyle::bsSingle);
+}
+
+TForm::~TForm() { qApp->removeEventFilter(this); }
+
+void TForm::SetClientSize(int width, int height) {
+    client_->setFixedSize(width, height);
+    relayout();
+}
+
+QSize TForm::ClientSize() const { return client_->size(); }
+
+void TForm::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption);
+    if (captionBar_)
+        captionBar_->update();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == TBorderStyle::bsNone || captionBar_)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    relayout();
+}
+
+void TForm::SetColor(const QColor& color) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
+}
+
+void TForm::InstallCaptionBar(QWidget* bar) {
+    captionBar_ = bar;
+    bar->setParent(this);
+    SetBorderStyle(borderStyle_);
+}
+
+int TForm::frameWidth() const {
+    return captionBar_ && borderStyle_ != TBorderStyle::bsNone ? kFrameWidth : 0;
+}
+
+void TForm::relayout() {
+    const int frame = frameWidth();
+    int top = frame;
+    if (captionBar_) {
+        captionBar_->setGeometry(frame, frame, client_->width(), captionBar_->height());
+        top += captionBar_->height();
+    }
+    client_->move(frame, top);
+    setFixedSize(client_->width() + 2 * frame, top + client_->height() + frame);
+}
+
+bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
+
+void TForm::Show() {
+    if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    shownOnce_ = true;
+    show();
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && Application &&
+        Application->FormActivated(this) && OnActivate)
+        Application->Handle(OnActivate);
+    return QWidget::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (OnClose && Application)
+        Application->Handle(OnClose);
+    event->accept();
+    if (IsMainForm())
+        Application->Terminate();
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+    if (frameWidth() == 0)
+        return;
+    // The fixed frame of the window: a raised three-pixel border.
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    p.setPen(QColor(223, 223, 223));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    p.setPen(Qt::black);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // Key preview: the window's key handler sees every key of its controls before they do.
+    // An unhandled key event travels up the parents; those later deliveries are skipped.
+    if (!keyPreview_ || !OnKeyDown || event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool travelling = event == lastPreviewed_ && lastReceiver_ &&
+                            widget == lastReceiver_->parentWidget();
+    lastPreviewed_ = event;
+    lastReceiver_ = widget;
+    if (!travelling && widget->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        const auto modifiers = key->modifiers();
+        Application->Handle([this, code, modifiers] { OnKeyDown(code, modifiers); });
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+enum class TBorderStyle { bsNone, bsSingle, bsDialog };
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+enum class TPosition { poDesigned, poScreenCenter };
+
+// A top-level window of the program: a client area of fixed size, optionally under a
+// painted caption bar inside a fixed frame, with creation, activation, close and key
+// handlers. Closing the main window ends the program; closing any other one hides it.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(const QString& name);
+    ~TForm() override;
+
+    QWidget* Client() const { return client_; }
+    void SetClientSize(int width, int height);
+    QSize ClientSize() const;
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    int BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(int icons) { borderIcons_ = icons; }
+    void SetPosition(TPosition position) { position_ = position; }
+    void SetColor(const QColor& color);
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    bool KeyPreview() const { return keyPreview_; }
+
+    // A painted caption bar placed above the client area; the window then draws its own frame.
+    void InstallCaptionBar(QWidget* bar);
+    QWidget* CaptionBar() const { return captionBar_; }
+
+    void Show();
+    void Close() { close(); }
+    bool IsMainForm() const;
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnActivate;
+    std::function<void()> OnClose;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+
+    static constexpr int kFrameWidth = 3;
+
+signals:
+    void hidden();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void relayout();
+    int frameWidth() const;
+
+    QWidget* client_;
+    QWidget* captionBar_ = nullptr;
+    QString caption_;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+    int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TPosition position_ = TPosition::poDesigned;
+    bool keyPreview_ = false;
+    bool shownOnce_ = false;
+    const QEvent* lastPreviewed_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};

@@ -1,0 +1,46 @@
+#include "vcl/TLabel.h"
+
+TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption, QPoint position)
+    : QLabel(caption, parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    move(position);
+    autoSize();
+}
+
+TLabel& TLabel::SetFont(const QFont& font) {
+    setFont(font);
+    autoSize();
+    return *this;
+}
+
+TLabel& TLabel::SetColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+    return *this;
+}
+
+TLabel& TLabel::SetBackground(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+    return *this;
+}
+
+TLabel& TLabel::SetFixedGeometry(const QRect& rect, Qt::Alignment alignment, bool wordWrap) {
+    autoSize_ = false;
+    setAlignment(alignment);
+    setWordWrap(wordWrap);
+    setGeometry(rect);
+    return *this;
+}
+
+void TLabel::autoSize() {
+    if (autoSize_)
+        resize(fontMetrics().size(Qt::TextExpandTabs, text()));
+}

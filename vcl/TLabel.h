@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// A static text: transparent unless given a background colour, sized to its text unless
+// given a fixed size.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, const QString& name, const QString& caption, QPoint position);
+
+    TLabel& SetFont(const QFont& font);
+    TLabel& SetColor(const QColor& color);
+    TLabel& SetBackground(const QColor& color);
+    // A fixed size turns automatic sizing off.
+    TLabel& SetFixedGeometry(const QRect& rect, Qt::Alignment alignment, bool wordWrap);
+
+private:
+    void autoSize();
+    bool autoSize_ = true;
+};

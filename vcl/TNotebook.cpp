@@ -1,0 +1,63 @@
+#include "vcl/TNotebook.h"
+
+#include "vcl/TApplication.h"
+
+#include <QApplication>
+
+TPage::TPage(const QString& caption, QWidget* notebook) : QWidget(notebook), caption_(caption) {
+    setObjectName(caption);
+    setAccessibleName(caption);
+}
+
+TNotebook::TNotebook(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TPage* TNotebook::AddPage(const QString& caption) {
+    auto* page = new TPage(caption, this);
+    page->setGeometry(rect());
+    pages_.push_back(page);
+    if (pageIndex_ < 0) {
+        pageIndex_ = 0;
+        page->show();
+    } else {
+        page->hide();
+    }
+    return page;
+}
+
+void TNotebook::SetPageIndex(int index) {
+    if (index == pageIndex_ || index < 0 || index >= PageCount())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInside = focused && isAncestorOf(focused);
+    if (focusInside)
+        setFocus(Qt::OtherFocusReason);
+
+    TPage* next = pages_[size_t(index)];
+    next->setGeometry(rect());
+    next->raise();
+    next->show();
+    if (pageIndex_ >= 0)
+        pages_[size_t(pageIndex_)]->hide();
+    pageIndex_ = index;
+
+    if (focusInside || hasFocus()) {
+        for (QWidget* w = next->nextInFocusChain(); w && w != next; w = w->nextInFocusChain()) {
+            if (!next->isAncestorOf(w))
+                break;
+            if (w->isVisibleTo(next) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    if (OnPageChanged)
+        OnPageChanged();
+}
+
+void TNotebook::resizeEvent(QResizeEvent*) {
+    for (TPage* page : pages_)
+        page->setGeometry(rect());
+}

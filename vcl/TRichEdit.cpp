@@ -1,0 +1,60 @@
+#include "vcl/TRichEdit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setAccessibleName(name);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setUndoRedoEnabled(false);
+    viewport()->setCursor(Qt::ArrowCursor);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    setPalette(p);
+}
+
+void TRichEdit::SetLines(const QStringList& lines) {
+    lines_ = lines;
+    setPlainText(lines.join(QChar::LineFeed));
+    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
+}
+
+void TRichEdit::mousePressEvent(QMouseEvent* event) {
+    // Automatic drag mode: the press starts a drag that nothing accepts.
+    if (event->button() == Qt::LeftButton && !dragging_) {
+        dragging_ = true;
+        QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    }
+    event->accept();
+}
+
+void TRichEdit::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TRichEdit::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void TRichEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        endDrag();
+    event->accept();
+}
+
+void TRichEdit::hideEvent(QHideEvent* event) {
+    endDrag();
+    QPlainTextEdit::hideEvent(event);
+}
+
+void TRichEdit::endDrag() {
+    if (dragging_) {
+        dragging_ = false;
+        QApplication::restoreOverrideCursor();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// A read-only plain-text box: word wrap, a vertical scroll bar only when needed, no border,
+// no caret. It is never focused by the mouse; in its automatic drag mode a press shows the
+// no-drop cursor until the button is released and never selects.
+class TRichEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TRichEdit(QWidget* parent, const QString& name);
+
+    // The text as stored: one entry per paragraph.
+    const QStringList& Lines() const { return lines_; }
+    void SetLines(const QStringList& lines);
+
+    bool Dragging() const { return dragging_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void endDrag();
+
+    QStringList lines_;
+    bool dragging_ = false;
+};

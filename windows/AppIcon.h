@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The application icon, in the sizes stored inside the program.
+QIcon AppIcon();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Loads the program's hand cursor and registers it as screen cursor 1.
+void RegisterHandCursor();

@@ -1,0 +1,213 @@
+#include "windows/Unit1.h"
+
+#include "components/TBanner.h"
+#include "components/TJPEGImage.h"
+#include "components/TMSOfficeCaption.h"
+#include "components/TToolbarButton97.h"
+#include "components/TWinTaskbar.h"
+#include "components/TwiaTile.h"
+#include "components/TOskelButton.h"
+#include "content/IssueTexts.h"
+#include "content/StoredPictures.h"
+#include "platform/AssetPath.h"
+#include "vcl/Fonts.h"
+#include "vcl/TApplication.h"
+#include "vcl/TLabel.h"
+#include "vcl/TNotebook.h"
+#include "vcl/TRichEdit.h"
+#include "vcl/TScreen.h"
+#include "windows/AppIcon.h"
+#include "windows/PageStyle.h"
+#include "windows/Forms.h"
+#include "windows/HandCursor.h"
+#include "windows/Unit5.h"
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+struct SectionButtonRow {
+    const char* name;
+    const char* caption;
+    bool dropdown;
+};
+
+// Top to bottom, from y = 144 in steps of 24.
+constexpr SectionButtonRow kSectionButtons[] = {
+    {"ToolbarButton9710", "Index", false},    {"ToolbarButton971", "Wstęp", false},
+    {"ToolbarButton973", "Artykuły", true},   {"ToolbarButton974", "Recenzje", true},
+    {"ToolbarButton975", "Internet", true},   {"ToolbarButton976", "Hacker", false},
+    {"ToolbarButton978", "Sprzęt", true},     {"ToolbarButton977", "Kąciki", true},
+    {"ToolbarButton9711", "Ogłoszenia", false}, {"ToolbarButton979", "Redakcja", false},
+};
+
+// The four pictures, loaded in this order when the window is created.
+struct PictureLoad {
+    TJPEGImage* TFORM1::*picture;
+    const char* asset;
+};
+constexpr PictureLoad kPictureLoads[] = {
+    {&TFORM1::JPEGImage1, "PODST\\podst3.cdm"},
+    {&TFORM1::JPEGImage2, "PODST\\podst1.cdm"},
+    {&TFORM1::JPEGImage3, "PODST\\podst2.cdm"},
+    {&TFORM1::JPEGImage4, "PODST\\podst5.cdm"},
+};
+
+} // namespace
+
+TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetClientSize(642, 480);
+    SetCaption(QStringLiteral("Kwarx #1 "));
+    SetPosition(TPosition::poScreenCenter);
+    SetColor(Qt::white);
+    setFont(MsSansSerifFont(11));
+    SetKeyPreview(true);
+    setWindowIcon(AppIcon());
+
+    MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
+    MSOfficeCaption1->SetCompany({QStringLiteral("Kwarx"), Qt::white, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetAppName({QStringLiteral("#1"), Qt::yellow, ArialFont(13, fsBold)});
+    MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+    MSOfficeCaption1->SetIcon(AppIcon());
+
+    buildMenuColumn();
+    buildPages();
+
+    Banner1 = new TBanner(Client(), QStringLiteral("Banner1"), MiscText(QStringLiteral("banner")),
+                          QRect(0, 463, 642, 17));
+    Banner1->setFont(ArialFont(13, fsBold));
+    QPalette bannerColours = Banner1->palette();
+    bannerColours.setColor(QPalette::Window, Qt::black);
+    bannerColours.setColor(QPalette::WindowText, Qt::white);
+    Banner1->setPalette(bannerColours);
+
+    WinTaskbar1 = new TWinTaskbar(this, QStringLiteral("WinTaskbar1"), AppIcon());
+    WinTaskbar1->OnClick = [this] { WinTaskbar1Click(); };
+
+    OnCreate = [this] { FormCreate(); };
+    OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
+}
+
+void TFORM1::buildMenuColumn() {
+    JPEGImage1 = new TJPEGImage(Client(), QStringLiteral("JPEGImage1"), QRect(0, 0, 105, 463));
+    wiaTile2 = new TwiaTile(Client(), QStringLiteral("wiaTile2"), QRect(0, 24, 90, 81),
+                            StoredPicture(QStringLiteral("logo.png")));
+    wiaTile2->SetTransparentColor(QColor(0, 152, 72));
+
+    Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("MENU"), {20, 120});
+    Label3->SetFont(ArialFont(16, fsBold | fsUnderline)).SetColor(kNavy);
+    Label3->SetFixedGeometry(QRect(20, 120, 48, 19), Qt::AlignLeft | Qt::AlignTop, false);
+
+    int top = 144;
+    for (const SectionButtonRow& row : kSectionButtons) {
+        auto* button = new TToolbarButton97(Client(), QString::fromUtf8(row.name),
+                                            QString::fromUtf8(row.caption), QRect(4, top, 79, 22));
+        button->setFont(ArialFont(13, fsBold));
+        button->SetDropdownArrow(row.dropdown);
+        SectionButtons.push_back(button);
+        top += 24;
+    }
+
+    Label2 = new TLabel(Client(), QStringLiteral("Label2"), MiscText(QStringLiteral("copyright_label")),
+                        {0, 430});
+    Label2->SetFont(ArialFont(12, fsBold)).SetColor(kNavy);
+    Label2->SetFixedGeometry(QRect(0, 430, 89, 30), Qt::AlignHCenter | Qt::AlignTop, true);
+}
+
+void TFORM1::buildPages() {
+    STRONY = new TNotebook(Client(), QStringLiteral("STRONY"));
+    STRONY->setGeometry(105, 0, 537, 463);
+    for (int n = 0; n < kPageCount; ++n) {
+        const PageEntry& entry = kPages[size_t(n)];
+        TPage* page = STRONY->AddPage(QString::fromUtf8(entry.caption));
+        PageParts& parts = Pages[size_t(n)];
+        switch (entry.kind) {
+        case PageKind::Home:
+            buildHomePage(page);
+            break;
+        case PageKind::Intro:
+            buildIntroPage(page);
+            break;
+        case PageKind::Tips:
+            buildTipsPage(page);
+            buildButtonRow(page, entry, parts);
+            break;
+        case PageKind::Article:
+        case PageKind::Review:
+        case PageKind::Hacker:
+            parts.text = new TRichEdit(page, QString::fromUtf8(entry.textBox));
+            parts.text->setGeometry(0, 8, 529, 417);
+            parts.text->SetLines(PageText(n));
+            buildButtonRow(page, entry, parts);
+            break;
+        case PageKind::Links:
+            buildButtonRow(page, entry, parts);
+            break;
+        case PageKind::Announcements:
+            break;
+        }
+    }
+    STRONY->OnPageChanged = [this] { STRONYPageChanged(); };
+}
+
+void TFORM1::buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& parts) {
+    parts.titleBar = new TGradPan(page, QStringLiteral("GradPan%1").arg(STRONY->PageCount()),
+                                  QString::fromUtf8(entry.title), QRect(0, 432, 273, 25));
+    StyleTitleBar(parts.titleBar);
+    struct Slot {
+        TOskelButton* PageParts::*button;
+        const ActionButton& definition;
+        const char* caption;
+        QRect rect;
+    };
+    const Slot buttons[] = {
+        {&PageParts::photo, entry.photo, "Zdjęcie", QRect(278, 432, 73, 25)},
+        {&PageParts::save, entry.save, "Zapisz", QRect(351, 432, 73, 25)},
+        {&PageParts::info, entry.info, "Informacje", QRect(424, 432, 100, 25)},
+    };
+    for (const Slot& slot : buttons) {
+        auto* button = new TOskelButton(page, QString::fromUtf8(slot.definition.name),
+                                        QString::fromUtf8(slot.caption), slot.rect);
+        button->SetBorderColor(kNavy);
+        button->SetLedOffColor(QColor(192, 192, 192));
+        button->SetLedOnColor(QColor(0, 128, 128));
+        button->setEnabled(slot.definition.on);
+        parts.*slot.button = button;
+    }
+}
+
+std::vector<TOskelButton*> TFORM1::ActionButtons() const {
+    std::vector<TOskelButton*> buttons;
+    for (const PageParts& parts : Pages)
+        for (TOskelButton* b : {parts.photo, parts.save, parts.info})
+            if (b)
+                buttons.push_back(b);
+    return buttons;
+}
+
+TRichEdit* TFORM1::TextBox(const QString& name) const {
+    return findChild<TRichEdit*>(name);
+}
+
+void TFORM1::ShowPage(int page) { STRONY->SetPageIndex(page); }
+
+void TFORM1::FormCreate() {
+    RegisterHandCursor();
+    for (TToolbarButton97* button : SectionButtons)
+        button->setCursor(ScreenCursor(crHand));
+    for (TOskelButton* button : ActionButtons())
+        if (button->isEnabled())
+            button->setCursor(ScreenCursor(crHand));
+    for (const PictureLoad& load : kPictureLoads)
+        (this->*load.picture)->SetFileName(AssetPath(QString::fromUtf8(load.asset)));
+}
+
+void TFORM1::FormKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F2)
+        Application->ShowModal(Opcje);
+}
+
+void TFORM1::WinTaskbar1Click() {}
+
+void TFORM1::STRONYPageChanged() {}

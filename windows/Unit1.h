@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/PageCatalogue.h"
+#include "vcl/TForm.h"
+
+#include <array>
+#include <vector>
+
+class TBanner;
+class TGradPan;
+class TJPEGImage;
+class TLabel;
+class TMSOfficeCaption;
+class TNotebook;
+class TOskelButton;
+class TRichEdit;
+class TToolbarButton97;
+class TWinTaskbar;
+class TwiaTile;
+
+// The main window: the menu column, the page notebook with the 39 pages, the
+// scrolling banner and the tray icon.
+class TFORM1 : public TForm {
+    Q_OBJECT
+public:
+    TFORM1();
+
+    // The parts of one page built from the page template; null where the page has none.
+    struct PageParts {
+        TGradPan* titleBar = nullptr;
+        TOskelButton* photo = nullptr;
+        TOskelButton* save = nullptr;
+        TOskelButton* info = nullptr;
+        TRichEdit* text = nullptr;
+    };
+
+    TMSOfficeCaption* MSOfficeCaption1;
+    TJPEGImage* JPEGImage1;
+    TwiaTile* wiaTile2;
+    TLabel* Label3;
+    TLabel* Label2;
+    std::vector<TToolbarButton97*> SectionButtons; // top to bottom
+    TNotebook* STRONY;
+    TBanner* Banner1;
+    TWinTaskbar* WinTaskbar1;
+    TJPEGImage* JPEGImage2;
+    TJPEGImage* JPEGImage3;
+    TJPEGImage* JPEGImage4;
+    TNotebook* Tipsy;
+    std::array<PageParts, kPageCount> Pages;
+
+    // Every action button of the pages, page by page.
+    std::vector<TOskelButton*> ActionButtons() const;
+    TRichEdit* TextBox(const QString& name) const;
+
+    // Show page N: brings page `page` on screen; only a real change raises page-changed.
+    void ShowPage(int page);
+
+    void FormCreate();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void WinTaskbar1Click();
+    void STRONYPageChanged();
+
+private:
+    void buildMenuColumn();
+    void buildPages();
+    void buildHomePage(QWidget* page);
+    void buildIntroPage(QWidget* page);
+    void buildTipsPage(QWidget* page);
+    void buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& parts);
+};

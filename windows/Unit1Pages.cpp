@@ -1,0 +1,93 @@
+// The special pages of the main window: home, intro and tips.
+#include "windows/Unit1.h"
+
+#include "components/TJPEGImage.h"
+#include "content/IssueTexts.h"
+#include "vcl/Fonts.h"
+#include "vcl/TLabel.h"
+#include "vcl/TNotebook.h"
+#include "vcl/TRichEdit.h"
+#include "windows/PageStyle.h"
+
+#include <QGroupBox>
+
+namespace {
+
+struct Tag {
+    const char* text;
+    QPoint at;
+};
+constexpr Tag kSectionTags[] = {
+    {" Artykuły >", {32, 256}},
+    {" Internet >", {32, 336}},
+    {" Recenzje >", {288, 256}},
+    {" Sprzęt >", {288, 352}},
+};
+
+// The overview's titles, top to bottom from 256 in steps of 16: left column, right column.
+constexpr const char* kOverview[][2] = {
+    {"Życie na Marsie?", "Age of Empires"},
+    {"Krążek drugiej generacji", "Insane Speedway"},
+    {"Wizje życia po śmierci", "Panzer General 2"},
+    {"Biologiczny procesor", "Imperium Galactica"},
+    {"Piekielny trójkąt", "Deathmatch Maker "},
+    {"Internet z Satelity", "Kelvadon's Gettysburg "},
+    {"HTML dla bardzo początkujących", "DVD Atakuje !"},
+    {"Instalacja i konfiguracja modemu", "Nowości AMD"},
+    {"Słowniczek Internetowy", "PC Program PAD 3D"},
+};
+
+} // namespace
+
+void TFORM1::buildHomePage(QWidget* page) {
+    JPEGImage2 = new TJPEGImage(page, QStringLiteral("JPEGImage2"), QRect(41, 40, 439, 80));
+    JPEGImage3 = new TJPEGImage(page, QStringLiteral("JPEGImage3"), QRect(57, 128, 400, 85));
+    JPEGImage4 = new TJPEGImage(page, QStringLiteral("JPEGImage4"), QRect(88, 408, 356, 44));
+    for (TJPEGImage* picture : {JPEGImage2, JPEGImage3, JPEGImage4})
+        picture->SetAutoSize(true);
+
+    auto* heading = new TLabel(page, QStringLiteral("Label1"),
+                               QStringLiteral("Przegląd zawartości numeru:"), {40, 232});
+    heading->SetFont(ArialFont(13, fsBold)).SetColor(Qt::black);
+
+    for (const Tag& tag : kSectionTags) {
+        auto* label = new TLabel(page, QString(), QString::fromUtf8(tag.text), tag.at);
+        label->SetFont(ArialFont(12, fsBold)).SetColor(Qt::yellow).SetBackground(Qt::black);
+        label->SetFixedGeometry(QRect(tag.at, QSize(73, 15)), Qt::AlignCenter, false);
+    }
+    int top = 256;
+    for (const auto& row : kOverview) {
+        new TLabel(page, QString(), QString::fromUtf8(row[0]), {112, top});
+        new TLabel(page, QString(), QString::fromUtf8(row[1]), {368, top});
+        top += 16;
+    }
+}
+
+void TFORM1::buildIntroPage(QWidget* page) {
+    PageParts& parts = Pages[size_t(kIntroPage)];
+    parts.titleBar = new TGradPan(page, QStringLiteral("GradPan%1").arg(kIntroPage),
+                                  QStringLiteral("Wstęp"), QRect(0, 0, 529, 25));
+    StyleTitleBar(parts.titleBar);
+    parts.text = new TRichEdit(page, QStringLiteral("RichEdit9"));
+    parts.text->setGeometry(0, 32, 529, 337);
+    parts.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parts.text->setFont(ArialFont(13, fsItalic));
+    parts.text->SetLines(PageText(kIntroPage));
+
+    auto* keys = new QGroupBox(QStringLiteral("Klawiszologia"), page);
+    keys->setGeometry(192, 368, 145, 81);
+    keys->setFont(ArialFont(12, fsBold));
+    auto* f2 = new TLabel(keys, QString(), QStringLiteral("F2 - Ustawienia"), {16, 24});
+    f2->SetFont(ArialFont(11, fsBold)).SetColor(QColor(0, 0, 128));
+}
+
+void TFORM1::buildTipsPage(QWidget* page) {
+    Tipsy = new TNotebook(page, QStringLiteral("Tipsy"));
+    Tipsy->setGeometry(0, 56, 529, 369);
+    for (int k = 0; k < kTipCount; ++k) {
+        TPage* tipPage = Tipsy->AddPage(QString::number(k + 1));
+        auto* box = new TRichEdit(tipPage, QStringLiteral("RichEdit%1").arg(37 + k));
+        box->setGeometry(0, 0, 529, 369);
+        box->SetLines(TipText(k));
+    }
+}

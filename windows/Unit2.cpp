@@ -1,0 +1,36 @@
+#include "windows/Unit2.h"
+
+#include "content/IssueTexts.h"
+#include "content/StoredPictures.h"
+#include "vcl/Fonts.h"
+#include "vcl/TLabel.h"
+
+#include <QPixmap>
+
+TSTART::TSTART() : TForm(QStringLiteral("START")) {
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetClientSize(413, 162);
+    SetPosition(TPosition::poScreenCenter);
+    SetColor(Qt::white);
+
+    Image1 = new QLabel(Client());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap::fromImage(StoredPicture(QStringLiteral("splash.png"))));
+    Image1->setGeometry(8, 8, 393, 71);
+    Image1->setAccessibleName(QStringLiteral("Kwarx #1"));
+
+    const QColor navy(0, 0, 128);
+    Label1 = new TLabel(Client(), QStringLiteral("Label1"), MiscText(QStringLiteral("splash_copyright")),
+                        {81, 91});
+    Label1->SetFont(ArialFont(19, fsBold)).SetColor(navy);
+    Label1->SetFixedGeometry(QRect(81, 91, 256, 22), Qt::AlignHCenter | Qt::AlignTop, true);
+
+    Label2 = new TLabel(Client(), QStringLiteral("Label2"), MiscText(QStringLiteral("splash_rights")),
+                        {105, 120});
+    Label2->SetFont(ArialFont(19, fsBold)).SetColor(navy);
+    Label2->SetFixedGeometry(QRect(105, 120, 208, 23), Qt::AlignHCenter | Qt::AlignTop, true);
+
+    Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("Ładuję..."), {0, 146});
+    Label3->SetFont(ArialFont(13, fsBold)).SetColor(Qt::white).SetBackground(Qt::black);
+    Label3->SetFixedGeometry(QRect(0, 146, 413, 16), Qt::AlignCenter, false);
+}

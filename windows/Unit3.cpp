@@ -1,0 +1,11 @@
+#include "windows/Unit3.h"
+
+#include "vcl/Fonts.h"
+
+TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetClientSize(427, 369);
+    SetPosition(TPosition::poScreenCenter);
+    SetColor(QColor(192, 192, 192));
+    setFont(MsSansSerifFont(11));
+}
