@@ -7,7 +7,20 @@
 #include <QFile>
 #endif
 
+namespace {
+
+QString& overridden() {
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+void OverrideProgramFileName(const QString& fileName) { overridden() = fileName; }
+
 QString ProgramFileName() {
+    if (!overridden().isEmpty())
+        return overridden();
 #ifdef _WIN32
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {

@@ -1,0 +1,61 @@
+#include "TestSupport.h"
+
+#include "app/Startup.h"
+#include "platform/ProgramFile.h"
+#include "vcl/TApplication.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTimer>
+
+ReaderUnderTest::ReaderUnderTest(const QString& programDir)
+    : application_(std::make_unique<TApplication>()) {
+    const QString dir = programDir.isEmpty() ? QStringLiteral(KWARX_PROGRAM_DIR "/") : programDir;
+    OverrideProgramFileName(dir + QStringLiteral("kwarx"));
+    application_->SetErrorPresenter(
+        [this](const QString& title, const QString& text) { boxes_.append({title, text}); });
+    PrepareUserInterface();
+    started_ = StartUp();
+}
+
+ReaderUnderTest::~ReaderUnderTest() {
+    application_->DestroyForms();
+    application_.reset();
+    OverrideProgramFileName(QString());
+}
+
+ProgramDirCopy::ProgramDirCopy() {
+    const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = dir_.path() + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
+
+void ProgramDirCopy::remove(const QString& relative) {
+    const QString target = path() + relative;
+    if (QFileInfo(target).isDir())
+        QDir(target).removeRecursively();
+    else
+        QFile::remove(target);
+}
+
+void ProgramDirCopy::write(const QString& relative, const QByteArray& bytes) {
+    QFile file(path() + relative);
+    QDir().mkpath(QFileInfo(file).path());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void WhenIdle(std::function<void()> action, int delayMs) {
+    QTimer::singleShot(delayMs, std::move(action));
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

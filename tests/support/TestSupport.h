@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class TApplication;
+
+// The error boxes shown while a test runs, instead of real message boxes.
+struct ShownBox {
+    QString title;
+    QString text;
+};
+
+// The whole reader started as the program starts it, with the error boxes recorded and the
+// program directory pointing where the test says; torn down again at the end of the test.
+class ReaderUnderTest {
+public:
+    // `programDir` holds the asset folders; empty means the build's program directory.
+    explicit ReaderUnderTest(const QString& programDir = {});
+    ~ReaderUnderTest();
+
+    bool started() const { return started_; }
+    const QList<ShownBox>& boxes() const { return boxes_; }
+    void clearBoxes() { boxes_.clear(); }
+
+private:
+    std::unique_ptr<TApplication> application_;
+    QList<ShownBox> boxes_;
+    bool started_ = false;
+};
+
+// A copy of the build's program directory in a temporary folder, to change or break.
+class ProgramDirCopy {
+public:
+    ProgramDirCopy();
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+    void remove(const QString& relative);
+    void write(const QString& relative, const QByteArray& bytes);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs `action` once the event loop is idle again, e.g. to close a modal window.
+void WhenIdle(std::function<void()> action, int delayMs = 0);
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
