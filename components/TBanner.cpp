@@ -15,7 +15,11 @@ TBanner::TBanner(QWidget* parent, const QString& name, const QString& text, cons
     timer_.start(kIntervalMs);
 }
 
-int TBanner::TextWidth() const { return fontMetrics().horizontalAdvance(text_); }
+int TBanner::TextWidth() const {
+    if (textWidth_ < 0)
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
+    return textWidth_;
+}
 
 void TBanner::render() {
     // The text is drawn once into a bitmap, at the screen's resolution.
@@ -31,8 +35,10 @@ void TBanner::render() {
 }
 
 void TBanner::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         rendered_ = QPixmap();
+        textWidth_ = -1;
+    }
     QWidget::changeEvent(event);
 }
 

@@ -29,6 +29,7 @@ private:
 
     QString text_;
     QPixmap rendered_;
+    mutable int textWidth_ = -1;
     int offset_;
     QTimer timer_;
 };

@@ -7,10 +7,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QCoreApplication>
 #include <QTimer>
 
+namespace {
+QObject* currentTimers = nullptr;
+}
+
 ReaderUnderTest::ReaderUnderTest(const QString& programDir)
-    : application_(std::make_unique<TApplication>()) {
+    : timers_(std::make_unique<QObject>()), application_(std::make_unique<TApplication>()) {
+    currentTimers = timers_.get();
     const QString dir = programDir.isEmpty() ? QStringLiteral(KWARX_PROGRAM_DIR "/") : programDir;
     OverrideProgramFileName(dir + QStringLiteral("kwarx"));
     application_->SetErrorPresenter(
@@ -20,6 +26,8 @@ ReaderUnderTest::ReaderUnderTest(const QString& programDir)
 }
 
 ReaderUnderTest::~ReaderUnderTest() {
+    timers_.reset();
+    currentTimers = nullptr;
     application_->DestroyForms();
     application_.reset();
     OverrideProgramFileName(QString());
@@ -52,7 +60,7 @@ void ProgramDirCopy::write(const QString& relative, const QByteArray& bytes) {
 }
 
 void WhenIdle(std::function<void()> action, int delayMs) {
-    QTimer::singleShot(delayMs, std::move(action));
+    QTimer::singleShot(delayMs, currentTimers ? currentTimers : qApp, std::move(action));
 }
 
 QByteArray ReadFile(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -27,6 +28,7 @@ public:
     void clearBoxes() { boxes_.clear(); }
 
 private:
+    std::unique_ptr<QObject> timers_; // owns the WhenIdle timers, which end with the reader
     std::unique_ptr<TApplication> application_;
     QList<ShownBox> boxes_;
     bool started_ = false;
@@ -44,7 +46,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// Runs `action` once the event loop is idle again, e.g. to close a modal window.
+// Runs `action` once the event loop is idle again, e.g. to close a modal window. A timer
+// that has not fired when the reader is torn down is dropped with it.
 void WhenIdle(std::function<void()> action, int delayMs = 0);
 
 // Reads a whole file; empty when it cannot be read.
