@@ -1,0 +1,76 @@
+// Starts the real program from its program directory in an X server of its own, looks at
+// its window and closes it the way a reader does.
+#include "../support/XvfbSession.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <memory>
+
+namespace {
+std::unique_ptr<XvfbSession> session;
+}
+
+class TestSmoke : public QObject {
+    Q_OBJECT
+private slots:
+    void showsItsWindowAndEndsWhenClosed() {
+        QVERIFY(session->running());
+        QProcess reader;
+        reader.setWorkingDirectory(QStringLiteral(KWARX_PROGRAM_DIR));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), session->display());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        reader.setProcessEnvironment(env);
+        reader.setProcessChannelMode(QProcess::ForwardedChannels);
+        reader.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"), {});
+        QVERIFY(reader.waitForStarted(5000));
+
+        QRect frame;
+        QDeadlineTimer deadline(20000);
+        while (frame.isEmpty() && !deadline.hasExpired()) {
+            QTest::qWait(100);
+            frame = FindWindow(session->display(), QStringLiteral("Kwarx #1 "));
+        }
+        QVERIFY2(!frame.isEmpty(), "no window titled \"Kwarx #1 \"");
+        QCOMPARE(frame.size(), QSize(642 + 6, 480 + 19 + 6));
+        QTest::qWait(500); // let it paint
+
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                         frame.height()).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() > 32, "the window looks blank");
+
+        // The close button at the right end of the caption bar.
+        QVERIFY(ClickAt(session->display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
+        QVERIFY(reader.waitForFinished(15000));
+        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(reader.exitCode(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    session = std::make_unique<XvfbSession>();
+    if (session->running()) {
+        qputenv("DISPLAY", session->display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int status = 1;
+    {
+        QGuiApplication app(argc, argv);
+        TestSmoke test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    session.reset();
+    return status;
+}
+
+#include "test_smoke.moc"

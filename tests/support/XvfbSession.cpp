@@ -1,0 +1,83 @@
+#include "XvfbSession.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <unistd.h>
+
+XvfbSession::XvfbSession() {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    server_.setProgram(QStringLiteral("Xvfb"));
+    server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.start();
+    ::close(fds[1]);
+    if (!server_.waitForStarted(5000)) {
+        ::close(fds[0]);
+        return;
+    }
+    QByteArray number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(fds[0]);
+    if (!number.isEmpty())
+        display_ = QLatin1Char(':') + QString::fromLatin1(number);
+}
+
+XvfbSession::~XvfbSession() {
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        if (!server_.waitForFinished(3000))
+            server_.kill();
+        server_.waitForFinished(1000);
+    }
+}
+
+namespace {
+
+bool runTool(const QString& display, const QStringList& arguments, QByteArray* output = nullptr) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    const QString program = arguments.first();
+    tool.start(program, arguments.mid(1));
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = tool.readAllStandardOutput();
+    return true;
+}
+
+} // namespace
+
+QRect FindWindow(const QString& display, const QString& title) {
+    QByteArray bytes;
+    if (!runTool(display, {QStringLiteral("xwininfo"), QStringLiteral("-name"), title}, &bytes))
+        return {};
+    const QString out = QString::fromLocal8Bit(bytes);
+    if (!out.contains(QStringLiteral("IsViewable")))
+        return {};
+    auto value = [&](const char* label) {
+        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return re.match(out).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+}
+
+bool ClickAt(const QString& display, QPoint at) {
+    return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("mousemove"),
+                             QString::number(at.x()), QString::number(at.y()),
+                             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool PressKey(const QString& display, const QString& key) {
+    return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("key"), key});
+}
