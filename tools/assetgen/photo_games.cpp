@@ -1,0 +1,794 @@
+// Game screens as the reviews show them, drawn in the look of 1998 games.
+#include "drawing.h"
+#include "photo_drawings.h"
+#include "value_noise.h"
+#include "xorshift.h"
+
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// A painter that draws in the game's own screen resolution, scaled to the picture.
+struct Screen {
+    QImage image;
+    QPainter p;
+    Screen(QSize size, QSizeF design)
+        : image(canvas(size.width(), size.height(), Qt::black)), p(&image) {
+        smooth(p);
+        p.scale(size.width() / design.width(), size.height() / design.height());
+    }
+    QImage finish() {
+        p.end();
+        return image;
+    }
+};
+
+// Outlined text, as game displays print over busy pictures.
+void hud(QPainter& p, const QFont& f, QPointF origin, const QString& text, QColor colour) {
+    const QPainterPath path = textPath(f, origin, text);
+    p.save();
+    p.setPen(QPen(QColor(0, 0, 0, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+    p.fillPath(path, colour);
+}
+
+void panel(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
+    p.fillRect(r, vertical(r, {{0, top}, {1, bottom}}));
+    bevel(p, r.toRect(), 2, top.lighter(160), bottom.darker(180));
+}
+
+void button(QPainter& p, const QRectF& r, const QString& text, QColor face) {
+    panel(p, r, face.lighter(130), face.darker(150));
+    p.fillPath(centredText(font(Family::Sans, 10, true), r.center(), text), QColor(250, 240, 210));
+}
+
+QRadialGradient ball(QPointF c, qreal r, QColor base) {
+    QRadialGradient g(c, r, c - QPointF(r * 0.4, r * 0.4));
+    g.setColorAt(0, base.lighter(170));
+    g.setColorAt(0.5, base);
+    g.setColorAt(1, base.darker(240));
+    return g;
+}
+
+// --- the hex-map war game ------------------------------------------------------------------
+
+constexpr qreal kHex = 24; // corner radius of the flat-topped hexes
+
+QPointF hexCentre(int col, int row) {
+    return {kHex + col * 1.5 * kHex, 40 + kHex * std::sqrt(3.0) * (row + (col % 2 ? 0.5 : 0.0))};
+}
+
+QPolygonF hexagon(QPointF c, qreal r) {
+    QPolygonF shape;
+    for (int k = 0; k < 6; ++k)
+        shape << c + QPointF(r * std::cos(k * std::numbers::pi / 3),
+                             r * std::sin(k * std::numbers::pi / 3));
+    return shape;
+}
+
+void tank(QPainter& p, QPointF c, qreal scale, QColor hull, bool facingLeft) {
+    p.save();
+    p.translate(c);
+    p.scale(facingLeft ? -scale : scale, scale);
+    p.setPen(QPen(QColor(20, 20, 20), 0.8 / scale));
+    p.setBrush(QColor(40, 40, 36));
+    p.drawRoundedRect(QRectF(-14, 2, 28, 8), 4, 4);
+    p.setBrush(vertical(QRectF(0, -4, 1, 8), {{0, hull.lighter(140)}, {1, hull.darker(140)}}));
+    p.drawRect(QRectF(-13, -3, 26, 7));
+    p.drawEllipse(QRectF(-7, -9, 13, 8));
+    p.setPen(QPen(hull.darker(160), 2 / scale));
+    p.drawLine(QPointF(5, -5), QPointF(17, -6));
+    p.restore();
+}
+
+void gun(QPainter& p, QPointF c, QColor colour) {
+    p.setPen(QPen(colour.darker(200), 2.4));
+    p.drawLine(c + QPointF(-10, 4), c + QPointF(12, -7));
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.setBrush(QColor(60, 50, 40));
+    p.drawEllipse(c + QPointF(-4, 5), 4.5, 4.5);
+    p.drawEllipse(c + QPointF(4, 5), 4.5, 4.5);
+}
+
+void soldiers(QPainter& p, QPointF c, QColor colour) {
+    for (int i = -1; i <= 1; ++i) {
+        const QPointF at = c + QPointF(i * 7, i == 0 ? -2 : 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(at.x() - 2.5, at.y() - 4, 5, 10), 2, 2);
+        p.setBrush(colour.darker(150));
+        p.drawEllipse(at + QPointF(0, -6), 2.6, 2.4);
+    }
+}
+
+} // namespace
+
+QImage panzerGeneralScreen(QSize size) {
+    Screen s(size, {640, 480});
+    QPainter& p = s.p;
+    const ValueNoise land(0x9e4u), woods(0x70e5u);
+    XorShift rng(0x9a9au);
+
+    p.save();
+    p.setClipRect(QRectF(0, 24, 520, 456));
+    for (int col = -1; col < 15; ++col)
+        for (int row = -1; row < 12; ++row) {
+            const QPointF c = hexCentre(col, row);
+            const double height = land.fractal(c.x() / 150, c.y() / 150, 3);
+            const double forest = woods.fractal(c.x() / 90, c.y() / 90, 2);
+            QColor ground = QColor(150, 158, 92);
+            if (height > 0.62)
+                ground = QColor(168, 146, 96);
+            const int shade = rng.between(-8, 8);
+            ground =
+                QColor(ground.red() + shade, ground.green() + shade, ground.blue() + shade / 2);
+            p.setPen(QPen(QColor(60, 60, 30, 90), 1));
+            p.setBrush(ground);
+            p.drawPolygon(hexagon(c, kHex));
+            if (height > 0.62) { // hills: curved ridge lines
+                p.setPen(QPen(QColor(110, 90, 50), 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(c.x() - 14, c.y() - 8, 16, 14), 20 * 16, 140 * 16);
+                p.drawArc(QRectF(c.x() - 2, c.y() - 2, 16, 14), 20 * 16, 140 * 16);
+            } else if (forest > 0.6) {
+                for (int t = 0; t < 7; ++t) {
+                    const QPointF at = c + QPointF(rng.range(-13, 13), rng.range(-12, 12));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(30, 60, 26));
+                    p.drawEllipse(at + QPointF(1.5, 2), 5.5, 5);
+                    p.setBrush(ball(at, 6, QColor(60, 100, 40)));
+                    p.drawEllipse(at, 5, 5);
+                }
+            }
+        }
+    // A river across the map and a road over its bridge.
+    QPainterPath river(QPointF(0, 330));
+    river.cubicTo(QPointF(120, 270), QPointF(200, 400), QPointF(300, 330));
+    river.cubicTo(QPointF(380, 270), QPointF(440, 250), QPointF(530, 210));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 70, 120), 11, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(river);
+    p.setPen(QPen(QColor(90, 140, 200), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(river);
+    QPainterPath road(hexCentre(0, 2));
+    for (auto [col, row] : {std::pair{3, 3}, {6, 5}, {8, 6}, {10, 5}, {13, 4}, {15, 4}})
+        road.lineTo(hexCentre(col, row));
+    p.setPen(QPen(QColor(110, 80, 50), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(road);
+    p.setPen(QPen(QColor(200, 170, 120), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(road);
+    // Two towns.
+    for (auto [col, row] : {std::pair{8, 6}, {3, 3}, {9, 6}})
+        for (int h = 0; h < 6; ++h) {
+            const QPointF at = hexCentre(col, row) + QPointF(rng.range(-14, 10), rng.range(-12, 8));
+            p.setPen(QPen(QColor(40, 30, 20), 0.8));
+            p.setBrush(QColor(220, 210, 190));
+            p.drawRect(QRectF(at, QSizeF(8, 6)));
+            p.setBrush(QColor(170, 60, 40));
+            p.drawPolygon(QPolygonF({at, at + QPointF(8, 0), at + QPointF(4, -4)}));
+        }
+
+    // Units: grey armour advancing from the east against olive defenders.
+    struct Unit {
+        int col, row;
+        bool grey;
+        int kind; // 0 tank, 1 gun, 2 infantry
+        int strength;
+    };
+    const Unit units[] = {{11, 3, true, 0, 10}, {12, 5, true, 0, 8},  {10, 7, true, 1, 10},
+                          {12, 2, true, 2, 9},  {9, 4, true, 0, 7},   {5, 4, false, 0, 10},
+                          {4, 6, false, 2, 8},  {6, 7, false, 1, 10}, {3, 2, false, 2, 6},
+                          {7, 3, false, 0, 5},  {13, 7, true, 2, 10}, {2, 5, false, 0, 9}};
+    for (const Unit& u : units) {
+        const QPointF c = hexCentre(u.col, u.row);
+        const QColor colour = u.grey ? QColor(128, 130, 136) : QColor(110, 124, 60);
+        if (u.kind == 0)
+            tank(p, c + QPointF(0, -2), 0.9, colour, u.grey);
+        else if (u.kind == 1)
+            gun(p, c + QPointF(0, -3), colour);
+        else
+            soldiers(p, c + QPointF(0, -3), colour);
+        const QRectF box(c.x() - 8, c.y() + 9, 16, 10);
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(u.grey ? QColor(40, 40, 44) : QColor(60, 70, 20));
+        p.drawRect(box);
+        p.fillPath(
+            centredText(font(Family::Sans, 9, true), box.center(), QString::number(u.strength)),
+            u.strength < 8 ? QColor(255, 200, 60) : Qt::white);
+    }
+    p.setPen(QPen(QColor(255, 240, 60), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(hexagon(hexCentre(9, 4), kHex - 1.5));
+    // Hexes within reach of the selected tank, lit up.
+    for (auto [col, row] : {std::pair{8, 4}, {8, 3}, {9, 3}, {10, 4}, {9, 5}, {8, 5}})
+        p.fillPath(
+            [&] {
+                QPainterPath h;
+                h.addPolygon(hexagon(hexCentre(col, row), kHex - 1));
+                return h;
+            }(),
+            QColor(255, 255, 255, 40));
+    p.restore();
+
+    // The command bar and the unit panel.
+    panel(p, QRectF(0, 0, 640, 24), QColor(110, 90, 60), QColor(50, 38, 24));
+    hud(p, font(Family::Sans, 12, true), {10, 17}, "TURN 5 / 18", QColor(255, 230, 160));
+    hud(p, font(Family::Sans, 12, true), {150, 17}, "PRESTIGE 1240", QColor(255, 230, 160));
+    hud(p, font(Family::Sans, 12, true), {330, 17}, "WEATHER: FAIR", QColor(200, 230, 255));
+    const QRectF side(520, 24, 120, 456);
+    panel(p, side, QColor(90, 92, 96), QColor(40, 42, 46));
+    const QRectF portrait(530, 34, 100, 76);
+    p.fillRect(portrait,
+               vertical(portrait, {{0, QColor(150, 170, 190)}, {1, QColor(120, 110, 80)}}));
+    bevel(p, portrait.toRect(), 2, QColor(30, 30, 30), QColor(200, 200, 200));
+    tank(p, portrait.center() + QPointF(0, 10), 2.6, QColor(128, 130, 136), true);
+    const char* stats[][2] = {{"STR", "7"}, {"AMMO", "4"}, {"FUEL", "38"}, {"ATK", "12"},
+                              {"DEF", "9"}, {"MOVE", "6"}, {"EXP", "**"},  {"SPOT", "2"}};
+    for (int i = 0; i < 8; ++i) {
+        hud(p, font(Family::Mono, 12, true), {532, 136.0 + i * 20}, stats[i][0],
+            QColor(220, 220, 200));
+        hud(p, font(Family::Mono, 12, true), {596, 136.0 + i * 20}, stats[i][1],
+            QColor(255, 220, 80));
+    }
+    const char* orders[] = {"MOVE", "FIRE", "SUPPLY", "MOUNT", "UNDO", "END"};
+    for (int i = 0; i < 6; ++i)
+        button(p, QRectF(528 + (i % 2) * 54, 310 + (i / 2) * 34, 50, 28), orders[i],
+               QColor(120, 96, 60));
+    // A small map of the whole front.
+    const QRectF mini(530, 418, 100, 54);
+    p.fillRect(mini, QColor(120, 130, 80));
+    p.setPen(QPen(QColor(80, 120, 180), 2));
+    p.drawLine(QPointF(530, 452), QPointF(630, 430));
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(560, 424, 40, 30));
+    return s.finish();
+}
+
+QImage speedwayScreen(QSize size) {
+    Screen s(size, {640, 480});
+    QPainter& p = s.p;
+    constexpr qreal kHorizon = 196;
+    p.fillRect(QRectF(0, 0, 640, kHorizon),
+               vertical(QRectF(0, 0, 1, kHorizon),
+                        {{0, QColor(40, 90, 200)}, {1, QColor(190, 215, 245)}}));
+    glow(p, {520, 60}, 80, QColor(255, 250, 210, 200));
+    XorShift rng(0x5bedu);
+    QImage clouds = canvas(640, 200);
+    {
+        QPainter q(&clouds);
+        smooth(q);
+        q.setPen(Qt::NoPen);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at(rng.range(0, 640), rng.range(30, 120));
+            for (int k = 0; k < 6; ++k) {
+                q.setBrush(QColor(255, 255, 255, k < 3 ? 230 : 180));
+                q.drawEllipse(at + QPointF(rng.range(-50, 50), rng.range(-8, 6)), rng.range(18, 40),
+                              rng.range(9, 16));
+            }
+        }
+    }
+    p.drawImage(QPointF(0, 0), blurred(clouds, 5));
+    // Mountains far away, hills nearer.
+    QPolygonF far;
+    far << QPointF(0, kHorizon);
+    for (int x = 0; x <= 640; x += 40)
+        far << QPointF(x,
+                       kHorizon - 30 - 40 * std::abs(std::sin(x * 0.011 + 1.3)) - rng.range(0, 14));
+    far << QPointF(640, kHorizon);
+    p.setPen(Qt::NoPen);
+    p.setBrush(
+        vertical(QRectF(0, 120, 1, 80), {{0, QColor(120, 130, 170)}, {1, QColor(150, 165, 190)}}));
+    p.drawPolygon(far);
+    QPainterPath hills(QPointF(0, kHorizon));
+    hills.cubicTo(QPointF(160, kHorizon - 40), QPointF(260, kHorizon - 10),
+                  QPointF(400, kHorizon - 26));
+    hills.cubicTo(QPointF(500, kHorizon - 40), QPointF(580, kHorizon - 12),
+                  QPointF(640, kHorizon - 20));
+    hills.lineTo(640, kHorizon);
+    hills.closeSubpath();
+    p.fillPath(hills, QColor(70, 130, 60));
+
+    // The ground and the road, line by line in perspective, bending to the right.
+    for (int y = int(kHorizon); y < 480; ++y) {
+        const double t = (y - kHorizon) / (480 - kHorizon);
+        const double depth = 1.0 / (t + 0.02);
+        const bool band = int(depth * 1.2) % 2 == 0;
+        p.fillRect(QRectF(0, y, 640, 1), band ? QColor(64, 150, 52) : QColor(56, 134, 46));
+        const double centre = 320 + 240 * (1 - t) * (1 - t) - 40 * t;
+        const double half = 8 + 300 * t;
+        const double kerb = half * 0.12;
+        p.fillRect(QRectF(centre - half - kerb, y, kerb, 1),
+                   band ? QColor(220, 30, 30) : Qt::white);
+        p.fillRect(QRectF(centre + half, y, kerb, 1), band ? QColor(220, 30, 30) : Qt::white);
+        p.fillRect(QRectF(centre - half, y, 2 * half, 1),
+                   band ? QColor(96, 96, 104) : QColor(104, 104, 112));
+        if (band)
+            p.fillRect(QRectF(centre - half * 0.02, y, half * 0.04, 1), QColor(235, 235, 230));
+    }
+    // A roadside sign.
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawLine(QPointF(150, 186), QPointF(150, 214));
+    p.drawLine(QPointF(210, 186), QPointF(210, 214));
+    p.fillRect(QRectF(138, 160, 84, 30), QColor(250, 210, 30));
+    p.fillPath(centredText(font(Family::Sans, 14, true, true), {180, 175}, "SPEED!"),
+               QColor(200, 20, 20));
+
+    // Two rivals ahead and the player's car.
+    auto car = [&](QPointF at, qreal scale, QColor paint, const QString& number) {
+        p.save();
+        p.translate(at);
+        p.scale(scale, scale);
+        p.setPen(QPen(QColor(10, 10, 10), 1.5));
+        p.setBrush(QColor(20, 20, 20, 110));
+        p.drawEllipse(QRectF(-110, 50, 220, 24));
+        p.setBrush(QColor(24, 24, 26));
+        p.drawRoundedRect(QRectF(-104, 10, 44, 58), 8, 8);
+        p.drawRoundedRect(QRectF(60, 10, 44, 58), 8, 8);
+        QPainterPath body;
+        body.moveTo(-80, 56);
+        body.lineTo(-90, 20);
+        body.lineTo(-50, -10);
+        body.lineTo(50, -10);
+        body.lineTo(90, 20);
+        body.lineTo(80, 56);
+        body.closeSubpath();
+        p.setBrush(vertical(QRectF(0, -10, 1, 66),
+                            {{0, paint.lighter(150)}, {0.5, paint}, {1, paint.darker(200)}}));
+        p.drawPath(body);
+        p.setBrush(
+            vertical(QRectF(0, -8, 1, 22), {{0, QColor(150, 190, 230)}, {1, QColor(20, 30, 50)}}));
+        p.drawPolygon(QPolygonF({{-44, -6}, {44, -6}, {58, 14}, {-58, 14}}));
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRect(QRectF(-100, -30, 200, 12)); // rear wing
+        p.drawRect(QRectF(-70, -18, 8, 14));
+        p.drawRect(QRectF(62, -18, 8, 14));
+        for (int side : {-1, 1}) {
+            p.setBrush(QColor(255, 40, 30));
+            p.drawRect(QRectF(side > 0 ? 50 : -74, 26, 24, 10));
+        }
+        p.fillPath(centredText(font(Family::Sans, 22, true), {0, 40}, number), Qt::white);
+        p.restore();
+    };
+    car({400, 236}, 0.22, QColor(240, 200, 20), "3");
+    car({300, 262}, 0.38, QColor(30, 80, 220), "12");
+    car({330, 400}, 1.0, QColor(210, 20, 20), "7");
+
+    // The display: lap and place, time, a small map and the speedometer.
+    const QFont big = font(Family::Mono, 20, true);
+    hud(p, big, {16, 32}, "LAP 2/3", QColor(255, 230, 60));
+    hud(p, big, {16, 58}, "POS 3/8", QColor(255, 255, 255));
+    hud(p, big, {380, 32}, "01:24.37", QColor(255, 255, 255));
+    const QRectF mapBox(530, 46, 96, 70);
+    p.fillRect(mapBox, QColor(0, 0, 0, 110));
+    QPainterPath track(QPointF(545, 100));
+    track.cubicTo(QPointF(540, 50), QPointF(600, 50), QPointF(606, 70));
+    track.cubicTo(QPointF(612, 92), QPointF(580, 90), QPointF(590, 105));
+    track.cubicTo(QPointF(596, 112), QPointF(550, 114), QPointF(545, 100));
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(track);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 40, 40));
+    p.drawEllipse(QPointF(604, 76), 3.5, 3.5);
+    p.setBrush(QColor(60, 120, 255));
+    p.drawEllipse(QPointF(596, 62), 3, 3);
+
+    const QPointF gauge(560, 410);
+    p.setPen(QPen(QColor(220, 220, 230), 3));
+    p.setBrush(QColor(0, 0, 0, 150));
+    p.drawEllipse(gauge, 62, 62);
+    for (int k = 0; k <= 10; ++k) {
+        const double a = std::numbers::pi * (0.75 + 1.5 * k / 10.0);
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.setPen(QPen(k >= 8 ? QColor(255, 60, 40) : Qt::white, 2.5));
+        p.drawLine(gauge + dir * 48, gauge + dir * 58);
+    }
+    const double needle = std::numbers::pi * (0.75 + 1.5 * 0.62);
+    p.setPen(QPen(QColor(255, 80, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(gauge, gauge + QPointF(std::cos(needle), std::sin(needle)) * 50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 200, 210));
+    p.drawEllipse(gauge, 6, 6);
+    hud(p, font(Family::Mono, 18, true), {gauge.x() - 20, gauge.y() + 36}, "187",
+        QColor(255, 255, 255));
+    hud(p, font(Family::Sans, 10, true), {gauge.x() - 14, gauge.y() + 50}, "km/h",
+        QColor(200, 220, 255));
+    return s.finish();
+}
+
+QImage imperiumScreen(QSize size) {
+    Screen s(size, {800, 600});
+    QPainter& p = s.p;
+    XorShift rng(0x1a1au);
+    // Nebulae of soft colour, then stars.
+    QImage clouds = canvas(800, 520);
+    {
+        QPainter q(&clouds);
+        smooth(q);
+        for (int i = 0; i < 60; ++i) {
+            const QPointF at(rng.range(0, 460), rng.range(40, 480));
+            const QColor c = i % 3 == 0   ? QColor(170, 40, 140, 50)
+                             : i % 3 == 1 ? QColor(40, 90, 200, 46)
+                                          : QColor(60, 170, 190, 36);
+            glow(q, at, rng.range(30, 110), c);
+        }
+    }
+    p.drawImage(QPointF(0, 0), blurred(clouds, 8));
+    stars(p, QRectF(0, 0, 800, 520), rng, 420, 1.4);
+
+    // The planet: land and sea on a sphere lit from the left, with a thin atmosphere.
+    const QPointF centre(585, 290);
+    const qreal radius = 170;
+    const ValueNoise continents(0x91a7u);
+    QImage globe = canvas(int(2 * radius + 2), int(2 * radius + 2));
+    for (int y = 0; y < globe.height(); ++y)
+        for (int x = 0; x < globe.width(); ++x) {
+            const double nx = (x - radius) / radius, ny = (y - radius) / radius;
+            const double rr = nx * nx + ny * ny;
+            if (rr > 1)
+                continue;
+            const double nz = std::sqrt(1 - rr);
+            const double lon = std::atan2(nx, nz), lat = std::asin(ny);
+            const double h = continents.fractal(lon * 2.2 + 3, lat * 2.6 + 1, 5);
+            const double cloud = continents.fractal(lon * 5 + 40, lat * 9, 3);
+            QColor c = h > 0.55 ? (h > 0.68 ? QColor(150, 120, 80) : QColor(60, 130, 60))
+                                : QColor(20, 60, 140 + int(60 * h));
+            if (std::abs(lat) > 1.2)
+                c = QColor(235, 240, 250);
+            if (cloud > 0.62)
+                c = QColor(240, 240, 245);
+            const double light =
+                std::clamp(0.15 + 1.0 * (-0.7 * nx - 0.35 * ny + 0.6 * nz), 0.04, 1.1);
+            const double alpha = std::clamp((1 - std::sqrt(rr)) * radius, 0.0, 1.0);
+            globe.setPixel(x, y,
+                           qRgba(int(std::min(255.0, c.red() * light * alpha)),
+                                 int(std::min(255.0, c.green() * light * alpha)),
+                                 int(std::min(255.0, c.blue() * light * alpha)), int(255 * alpha)));
+        }
+    glow(p, centre, radius * 1.18, QColor(90, 160, 255, 120));
+    p.drawImage(centre - QPointF(radius, radius), globe);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ball({720, 110}, 24, QColor(170, 160, 150)));
+    p.drawEllipse(QPointF(720, 110), 22, 22);
+
+    // The star map: systems, routes and a fleet on its way.
+    struct System {
+        QPointF at;
+        const char* name;
+        QColor colour;
+    };
+    const System systems[] = {{{80, 120}, "Vega", QColor(180, 200, 255)},
+                              {{210, 80}, "Altair", QColor(255, 255, 220)},
+                              {{160, 260}, "Draconis", QColor(255, 160, 100)},
+                              {{320, 190}, "Centauri", QColor(255, 230, 150)},
+                              {{280, 400}, "Sirius", QColor(200, 220, 255)},
+                              {{90, 430}, "Orion", QColor(255, 120, 120)}};
+    p.setPen(QPen(QColor(90, 200, 255, 150), 1.2, Qt::DashLine));
+    for (auto [a, b] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 3}, {2, 4}, {4, 5}, {2, 5}})
+        p.drawLine(systems[a].at, systems[b].at);
+    for (const System& system : systems) {
+        glow(p, system.at, 16, system.colour);
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(system.at, 2.5, 2.5);
+        hud(p, font(Family::Sans, 12, true), system.at + QPointF(8, -8), system.name,
+            QColor(150, 230, 255));
+    }
+    const QPointF fleet(248, 226);
+    p.setPen(QPen(QColor(80, 255, 120), 1.5));
+    p.drawLine(systems[2].at, systems[3].at);
+    p.setBrush(QColor(80, 255, 120));
+    p.drawPolygon(
+        QPolygonF({fleet + QPointF(8, -3), fleet + QPointF(-6, -8), fleet + QPointF(-4, 4)}));
+    for (int k = 0; k < 4; ++k) { // selection brackets
+        const qreal sx = k % 2 ? 1 : -1, sy = k / 2 ? 1 : -1;
+        const QPointF corner = fleet + QPointF(14 * sx, 14 * sy);
+        p.drawLine(corner, corner - QPointF(6 * sx, 0));
+        p.drawLine(corner, corner - QPointF(0, 6 * sy));
+    }
+    hud(p, font(Family::Sans, 11, true), fleet + QPointF(16, 18), "FLEET 2  (12)",
+        QColor(80, 255, 120));
+
+    // The command panel and the status line.
+    panel(p, QRectF(0, 0, 800, 26), QColor(70, 80, 110), QColor(20, 24, 40));
+    hud(p, font(Family::Sans, 13, true), {12, 18}, "CREDITS  24 750", QColor(255, 220, 90));
+    hud(p, font(Family::Sans, 13, true), {300, 18}, "STARDATE 3012.04.18", QColor(180, 220, 255));
+    hud(p, font(Family::Sans, 13, true), {620, 18}, "ENERGY  78%", QColor(120, 255, 160));
+    panel(p, QRectF(0, 520, 800, 80), QColor(80, 90, 120), QColor(20, 24, 40));
+    const char* commands[] = {"PLANETS", "FLEETS", "RESEARCH", "TRADE", "DIPLOMACY", "SPY"};
+    for (int i = 0; i < 6; ++i)
+        button(p, QRectF(150 + i * 96, 536, 90, 26), commands[i], QColor(60, 80, 140));
+    hud(p, font(Family::Sans, 11), {152, 586}, "Colony ship ready at Centauri IV.",
+        QColor(200, 220, 255));
+    const QRectF radar(12, 528, 120, 64);
+    p.fillRect(radar, QColor(0, 20, 10));
+    p.setPen(QPen(QColor(40, 200, 80), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(radar);
+    for (int i = 0; i < 12; ++i)
+        p.drawPoint(QPointF(rng.range(16, 128), rng.range(532, 588)));
+    return s.finish();
+}
+
+QImage gettysburgScreen(QSize size) {
+    Screen s(size, {800, 600});
+    QPainter& p = s.p;
+    const ValueNoise height(0x1863u), fields(0x7041u);
+    // Ground shaded by height: ridges run from south to north.
+    QImage ground(800, 500, QImage::Format_RGB32);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const double ridge = 0.5 * std::exp(-std::pow((x - 200 - 0.1 * y) / 70.0, 2)) +
+                                 0.45 * std::exp(-std::pow((x - 560 + 0.08 * y) / 90.0, 2));
+            const double h = ridge + 0.35 * height.fractal(x / 90.0, y / 90.0, 3);
+            const double east = ridge + 0.35 * height.fractal((x + 2) / 90.0, y / 90.0, 3);
+            const double shade = std::clamp(1.0 - (east - h) * 40, 0.75, 1.2);
+            const double patch = fields.at(x / 70.0, y / 55.0);
+            QColor c = patch > 0.6    ? QColor(170, 170, 90)
+                       : patch > 0.35 ? QColor(120, 150, 70)
+                                      : QColor(100, 138, 64);
+            const bool contour = std::fmod(h * 12, 1.0) < 0.05;
+            if (contour)
+                c = c.darker(118);
+            ground.setPixel(x, y,
+                            qRgb(std::min(255, int(c.red() * shade)),
+                                 std::min(255, int(c.green() * shade)),
+                                 std::min(255, int(c.blue() * shade))));
+        }
+    p.drawImage(QPointF(0, 0), ground);
+    XorShift rng(0x0701u);
+    // Woods along the ridges.
+    for (int i = 0; i < 260; ++i) {
+        const bool west = i % 2;
+        const QPointF at(west ? rng.range(120, 230) : rng.range(600, 700), rng.range(0, 500));
+        if (!west && at.y() < 200)
+            continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 60, 28, 200));
+        p.drawEllipse(at + QPointF(2, 2), 7, 6);
+        p.setBrush(ball(at, 8, QColor(50, 90, 40)));
+        p.drawEllipse(at, 6.5, 6);
+    }
+    // A creek, the roads meeting in the town, and fences.
+    QPainterPath creek(QPointF(300, 0));
+    creek.cubicTo(QPointF(340, 140), QPointF(260, 300), QPointF(330, 500));
+    p.setPen(QPen(QColor(60, 110, 170), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(creek);
+    const QPointF town(430, 250);
+    for (QPointF end : {QPointF(0, 90), QPointF(0, 380), QPointF(800, 120), QPointF(800, 420),
+                        QPointF(430, 0), QPointF(520, 500)}) {
+        QPainterPath road(town);
+        road.quadTo((town + end) / 2 + QPointF(30, -20), end);
+        p.setPen(QPen(QColor(120, 96, 60), 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(road);
+        p.setPen(QPen(QColor(210, 186, 140), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(road);
+    }
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at = town + QPointF(rng.range(-50, 50), rng.range(-44, 44));
+        p.setPen(QPen(QColor(40, 30, 30), 0.8));
+        p.setBrush(i % 3 ? QColor(170, 80, 60) : QColor(200, 200, 190));
+        p.drawRect(QRectF(at, QSizeF(rng.range(8, 14), rng.range(6, 10))));
+    }
+    p.setPen(QPen(QColor(110, 80, 50), 1, Qt::DashLine));
+    for (int i = 0; i < 10; ++i) {
+        const QPointF a(rng.range(240, 600), rng.range(20, 480));
+        p.drawLine(a, a + QPointF(rng.range(-60, 60), rng.range(-10, 10)));
+    }
+    hud(p, font(Family::Serif, 15, true, true), {110, 30}, "Seminary Ridge", QColor(255, 250, 220));
+    hud(p, font(Family::Serif, 15, true, true), {540, 470}, "Cemetery Ridge",
+        QColor(255, 250, 220));
+    hud(p, font(Family::Serif, 16, true), {396, 312}, "Gettysburg", QColor(255, 250, 220));
+
+    // The two armies in line of battle, and the smoke between them.
+    auto regiment = [&](QPointF at, qreal angle, bool union_, bool selected) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle);
+        if (selected) {
+            p.setPen(QPen(QColor(255, 230, 60), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(-26, -7, 52, 14));
+        }
+        p.setPen(QPen(QColor(10, 10, 10), 0.8));
+        p.setBrush(union_ ? QColor(40, 60, 170) : QColor(150, 150, 160));
+        p.drawRect(QRectF(-22, -3.5, 44, 7));
+        p.setPen(QPen(QColor(60, 40, 20), 1));
+        p.drawLine(QPointF(0, -3), QPointF(0, -14));
+        p.setPen(Qt::NoPen);
+        p.setBrush(union_ ? QColor(30, 40, 150) : QColor(200, 30, 30));
+        p.drawRect(QRectF(0, -14, 9, 6));
+        p.restore();
+    };
+    for (int i = 0; i < 7; ++i)
+        regiment({250 + i * 4.0, 90 + i * 52.0}, 95, false, false);
+    for (int i = 0; i < 6; ++i)
+        regiment({500 + i * 6.0, 150 + i * 50.0}, 80, true, i == 1);
+    for (int i = 0; i < 18; ++i)
+        glow(p, {rng.range(280, 480), rng.range(100, 420)}, rng.range(10, 26),
+             QColor(240, 240, 235, 150));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arrow(QPointF(496, 200));
+    arrow.quadTo(QPointF(440, 180), QPointF(400, 200));
+    p.setPen(QPen(QColor(255, 230, 60, 220), 3, Qt::DashLine));
+    p.drawPath(arrow);
+
+    // The orders panel.
+    panel(p, QRectF(0, 500, 800, 100), QColor(160, 130, 90), QColor(90, 66, 40));
+    hud(p, font(Family::Serif, 16, true), {16, 526}, "July 1, 1863    10:30 AM",
+        QColor(255, 245, 220));
+    hud(p, font(Family::Serif, 14), {16, 550}, "Iron Brigade, 1st Division, I Corps",
+        QColor(230, 230, 255));
+    hud(p, font(Family::Serif, 13), {16, 572}, "Men 1 883    Morale: Steady    Fatigue: Fresh",
+        QColor(255, 245, 220));
+    const char* orders[] = {"ADVANCE", "HOLD", "CHARGE", "FALL BACK"};
+    for (int i = 0; i < 4; ++i)
+        button(p, QRectF(440 + (i % 2) * 120, 512 + (i / 2) * 40, 110, 32), orders[i],
+               QColor(110, 80, 50));
+    return s.finish();
+}
+
+QImage empiresScreen(QSize size) {
+    Screen s(size, {800, 600});
+    QPainter& p = s.p;
+    const ValueNoise terrain(0xa0e5u);
+    XorShift rng(0xa9e0u);
+    constexpr qreal kTileW = 64, kTileH = 32;
+    p.save();
+    p.setClipRect(QRectF(0, 24, 800, 456));
+    // Isometric ground: grass, a shore and the sea in the north-east.
+    for (int j = -2; j < 34; ++j)
+        for (int i = -2; i < 16; ++i) {
+            const QPointF c(i * kTileW + (j % 2 ? kTileW / 2 : 0), 24 + j * kTileH / 2);
+            const double sea = (c.x() - 420) / 380.0 - (c.y() - 24) / 260.0 +
+                               0.25 * terrain.at(c.x() / 120, c.y() / 120);
+            QColor tile = sea > 0.35   ? QColor(40, 90, 150)
+                          : sea > 0.22 ? QColor(220, 200, 140)
+                                       : QColor(100, 140, 50);
+            const int v = rng.between(-10, 10);
+            tile = QColor(std::clamp(tile.red() + v, 0, 255), std::clamp(tile.green() + v, 0, 255),
+                          tile.blue());
+            p.setPen(Qt::NoPen);
+            p.setBrush(tile);
+            p.drawPolygon(QPolygonF({c + QPointF(0, -kTileH / 2), c + QPointF(kTileW / 2, 0),
+                                     c + QPointF(0, kTileH / 2), c + QPointF(-kTileW / 2, 0)}));
+            if (sea > 0.4 && rng.between(0, 2) == 0) {
+                p.setPen(QPen(QColor(140, 190, 230, 160), 1.2));
+                p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+            }
+        }
+    // Trees, berries, gold and stone.
+    auto tree = [&](QPointF at) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawEllipse(at + QPointF(8, 2), 14, 6);
+        p.setBrush(QColor(90, 60, 30));
+        p.drawRect(QRectF(at.x() - 2, at.y() - 14, 4, 14));
+        for (int k = 0; k < 3; ++k) {
+            const QPointF leaf = at + QPointF(rng.range(-6, 6), -20 - k * 7);
+            p.setBrush(ball(leaf, 11, QColor(40, 100, 30)));
+            p.drawEllipse(leaf, 10 - k, 9 - k);
+        }
+    };
+    for (int i = 0; i < 70; ++i) {
+        const QPointF at(rng.range(0, 330), rng.range(40, 250));
+        if (QLineF(at, QPointF(330, 300)).length() > 150)
+            tree(at);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at(140 + i * 14, 380 + (i % 2) * 10);
+        p.setBrush(ball(at, 9, QColor(50, 120, 40)));
+        p.drawEllipse(at, 8, 7);
+        p.setBrush(QColor(200, 30, 40));
+        for (int k = 0; k < 4; ++k)
+            p.drawEllipse(at + QPointF(rng.range(-5, 5), rng.range(-4, 4)), 1.5, 1.5);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QPointF gold(600 + rng.range(-20, 20), 410 + rng.range(-10, 10));
+        p.setBrush(ball(gold, 10, QColor(220, 180, 40)));
+        p.drawEllipse(gold, 9, 6);
+        const QPointF stone(680 + rng.range(-20, 20), 330 + rng.range(-10, 10));
+        p.setBrush(ball(stone, 10, QColor(150, 150, 150)));
+        p.drawEllipse(stone, 9, 6);
+    }
+    // Buildings: the town centre, houses, a granary.
+    auto building = [&](QPointF base, qreal w, qreal h, QColor wall, QColor roof) {
+        const QPointF top(base.x(), base.y() - h);
+        p.setPen(QPen(QColor(40, 30, 20), 1));
+        p.setBrush(wall.darker(130));
+        p.drawPolygon(
+            QPolygonF({base + QPointF(-w, -w / 2), base, top, top + QPointF(-w, -w / 2)}));
+        p.setBrush(wall);
+        p.drawPolygon(QPolygonF({base, base + QPointF(w, -w / 2), top + QPointF(w, -w / 2), top}));
+        p.setBrush(vertical(QRectF(0, top.y() - w * 1.2, 1, w),
+                            {{0, roof.lighter(130)}, {1, roof.darker(130)}}));
+        p.drawPolygon(QPolygonF({top + QPointF(-w - 4, -w / 2), top + QPointF(0, 4),
+                                 top + QPointF(w + 4, -w / 2), top + QPointF(0, -w - 4)}));
+        p.setBrush(QColor(40, 26, 16));
+        p.drawRect(QRectF(base.x() + w * 0.3, base.y() - w * 0.15 - h * 0.5, w * 0.2, h * 0.5));
+    };
+    building({400, 330}, 56, 34, QColor(200, 170, 120), QColor(170, 130, 60));
+    building({250, 390}, 26, 18, QColor(190, 160, 110), QColor(150, 110, 50));
+    building({520, 400}, 26, 18, QColor(190, 160, 110), QColor(150, 110, 50));
+    building({560, 300}, 30, 26, QColor(170, 150, 110), QColor(120, 90, 40));
+    // Villagers at work, blue; two red scouts at the edge of the map.
+    auto person = [&](QPointF at, QColor tunic) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 80));
+        p.drawEllipse(at + QPointF(0, 1), 5, 2);
+        p.setBrush(tunic);
+        p.drawRoundedRect(QRectF(at.x() - 3, at.y() - 12, 6, 9), 2, 2);
+        p.setBrush(QColor(220, 180, 140));
+        p.drawEllipse(at + QPointF(0, -15), 3, 3);
+        p.setBrush(QColor(90, 60, 30));
+        p.drawRect(QRectF(at.x() - 2.5, at.y() - 3, 2, 4));
+        p.drawRect(QRectF(at.x() + 0.5, at.y() - 3, 2, 4));
+    };
+    for (QPointF at : {QPointF(170, 400), QPointF(190, 386), QPointF(330, 300), QPointF(300, 318),
+                       QPointF(610, 432), QPointF(590, 420), QPointF(450, 380), QPointF(670, 350)})
+        person(at, QColor(40, 80, 210));
+    person({730, 240}, QColor(200, 30, 30));
+    person({712, 258}, QColor(200, 30, 30));
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(450, 381), 9, 4);
+    // Unexplored land in black at the edges.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawPolygon(QPolygonF({{0, 24}, {180, 24}, {0, 120}}));
+    p.drawPolygon(QPolygonF({{800, 480}, {800, 380}, {690, 480}}));
+    p.restore();
+
+    // The resource bar and the command panel.
+    panel(p, QRectF(0, 0, 800, 24), QColor(150, 110, 70), QColor(80, 56, 30));
+    const char* resources[][2] = {
+        {"Wood", "245"}, {"Food", "180"}, {"Gold", "100"}, {"Stone", "150"}};
+    const QColor swatches[] = {QColor(140, 90, 40), QColor(220, 60, 40), QColor(240, 200, 40),
+                               QColor(170, 170, 170)};
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(swatches[i]);
+        p.drawRect(QRectF(10 + i * 120, 5, 14, 14));
+        hud(p, font(Family::Serif, 14, true), {30.0 + i * 120, 18},
+            QString("%1 %2").arg(resources[i][0], resources[i][1]), QColor(255, 240, 200));
+    }
+    hud(p, font(Family::Serif, 15, true), {560, 18}, "Stone Age", QColor(255, 220, 120));
+    panel(p, QRectF(0, 480, 800, 120), QColor(150, 130, 100), QColor(70, 56, 40));
+    const QRectF portrait(14, 494, 80, 92);
+    p.fillRect(portrait, QColor(40, 30, 20));
+    p.save();
+    p.translate(portrait.center() + QPointF(0, 30));
+    p.scale(3.5, 3.5);
+    person({0, 0}, QColor(40, 80, 210));
+    p.restore();
+    hud(p, font(Family::Serif, 15, true), {106, 512}, "Villager", QColor(255, 240, 200));
+    p.fillRect(QRectF(106, 522, 100, 8), QColor(40, 0, 0));
+    p.fillRect(QRectF(106, 522, 76, 8), QColor(60, 200, 40));
+    hud(p, font(Family::Serif, 13), {106, 548}, "25 / 25", QColor(255, 240, 200));
+    for (int i = 0; i < 8; ++i)
+        button(p, QRectF(260 + (i % 4) * 62, 494 + (i / 4) * 50, 56, 44), QString(),
+               QColor(120, 96, 60));
+    // The minimap, a diamond.
+    const QPointF m(700, 540);
+    p.setPen(QPen(QColor(30, 20, 10), 2));
+    p.setBrush(QColor(100, 140, 50));
+    p.drawPolygon(QPolygonF(
+        {m + QPointF(0, -52), m + QPointF(88, 0), m + QPointF(0, 52), m + QPointF(-88, 0)}));
+    p.setBrush(QColor(40, 90, 150));
+    p.drawPolygon(QPolygonF(
+        {m + QPointF(30, -34), m + QPointF(88, 0), m + QPointF(58, 18), m + QPointF(10, -16)}));
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(m.x() - 30, m.y() - 10, 40, 24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 80, 255));
+    p.drawRect(QRectF(m.x() - 12, m.y(), 5, 5));
+    return s.finish();
+}
