@@ -24,8 +24,23 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
 
 void TRichEdit::SetLines(const QStringList& lines) {
     lines_ = lines;
-    setPlainText(lines.join(QChar::LineFeed));
+    filled_ = false;
+    if (isVisible())
+        fill();
+}
+
+void TRichEdit::fill() {
+    // Most of the boxes are on pages not shown yet: building their documents waits
+    // until then, which keeps start-up short.
+    filled_ = true;
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
+    setPlainText(lines_.join(QChar::LineFeed));
+}
+
+void TRichEdit::showEvent(QShowEvent* event) {
+    if (!filled_)
+        fill();
+    QPlainTextEdit::showEvent(event);
 }
 
 void TRichEdit::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,7 @@ class TRichEdit : public QPlainTextEdit {
 public:
     TRichEdit(QWidget* parent, const QString& name);
 
-    // The text as stored: one entry per paragraph.
+    // The text as stored: one entry per paragraph. The box lays it out when first shown.
     const QStringList& Lines() const { return lines_; }
     void SetLines(const QStringList& lines);
 
@@ -23,10 +23,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void endDrag();
+    void fill();
 
     QStringList lines_;
     bool dragging_ = false;
+    bool filled_ = true;
 };

@@ -116,6 +116,7 @@ private slots:
         QCOMPARE(FORM1->Pages[14].titleBar->Caption(),
                  QStringLiteral(" Instalacja i konfiguracja modemu"));
         QCOMPARE(FORM1->TextBox("RichEdit2")->Lines().size(), 1174);
+        FORM1->ShowPage(2);
         QCOMPARE(FORM1->TextBox("RichEdit2")->document()->blockCount(), 1174);
     }
 

@@ -1,0 +1,20 @@
+// The reader as it starts, reporting the main window's first paint.
+#include "FirstPaint.h"
+
+#include "app/Startup.h"
+#include "vcl/TApplication.h"
+#include "windows/Forms.h"
+#include "windows/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    PrepareScaling();
+    QApplication qt(argc, argv);
+    TApplication application;
+    PrepareUserInterface();
+    if (!StartUp())
+        return 1;
+    ReportFirstPaint(FORM1);
+    return application.Run();
+}
