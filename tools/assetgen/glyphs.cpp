@@ -40,17 +40,17 @@ QImage checkBoxGlyph(int state) {
 }
 
 QImage acceptGlyph(bool enabled) {
+    // Drawn without smoothing: a glyph of whole pixels, fully opaque or fully clear.
     QImage image = canvas(16, 16);
     QPainter p(&image);
-    smooth(p);
     QPainterPath tick;
     tick.moveTo(2.5, 8.5);
     tick.lineTo(6, 12.5);
     tick.lineTo(13.5, 3);
     if (enabled) {
-        p.setPen(QPen(Qt::black, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(tick);
-        p.setPen(QPen(QColor(230, 20, 20), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(230, 20, 20), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(tick);
     } else {
         // The disabled look: an engraved grey tick with a white edge below it.
