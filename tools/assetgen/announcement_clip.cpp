@@ -30,10 +30,13 @@ QImage frame(int n) {
 
     p.save();
     p.setClipPath(shape);
-    // Diagonal stripes drifting to the left, two pixels a frame.
+    // Diagonal stripes drifting to the left, two pixels a frame; hard-edged, so that their
+    // rows compress into long runs.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(255, 255, 255, 22), 5));
     for (int x = -60 - (2 * n) % 16; x < kClipWidth + 60; x += 16)
         p.drawLine(QPointF(x, kClipHeight + 4), QPointF(x + 40, -4));
+    p.setRenderHint(QPainter::Antialiasing);
     // Stars that twinkle in turn.
     XorShift rng(0xa1a1u);
     for (int i = 0; i < 14; ++i) {

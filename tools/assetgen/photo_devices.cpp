@@ -174,7 +174,7 @@ QImage tunerCardPhoto(QSize size) {
     chip(p, QRectF(330, 124, 86, 86), true, "VD848A");
     label(p, font(Family::Sans, 9), {345, 200}, "9834", QColor(170, 170, 170));
     chip(p, QRectF(446, 130, 44, 22), false, "24C02");
-    chip(p, QRectF(280, 238, 60, 28), false, "TDA9850");
+    chip(p, QRectF(280, 238, 60, 28), false, "AU9850");
     chip(p, QRectF(440, 270, 60, 26), false, "MSP");
 
     // The crystal and the capacitors.
@@ -367,7 +367,7 @@ QImage trackballPhoto(QSize size) {
         p.drawPath(button);
     }
 
-    // The ball in its socket, speckled.
+    // The ball in its socket, flecked.
     const QPointF ball(240, 190);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 36, 30));

@@ -294,7 +294,7 @@ QImage speedwayScreen(QSize size) {
     hills.closeSubpath();
     p.fillPath(hills, QColor(70, 130, 60));
 
-    // The ground and the road, line by line in perspective, bending to the right.
+    // The ground and the road, line by line, narrowing to the horizon and bending right.
     for (int y = int(kHorizon); y < 480; ++y) {
         const double t = (y - kHorizon) / (480 - kHorizon);
         const double depth = 1.0 / (t + 0.02);
