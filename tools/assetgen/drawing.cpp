@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QRadialGradient>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -172,30 +171,36 @@ QImage blurred(const QImage& image, int radius) {
     // Two box passes each way, with running sums; pixels outside count as transparent.
     QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = out.width(), h = out.height(), window = 2 * radius + 1;
-    std::vector<std::array<int, 4>> line(size_t(std::max(w, h)));
+    const qsizetype rowStride = out.bytesPerLine() / 4;
+    std::vector<int> buffer(size_t(std::max(w, h)) * 4);
+    int* line = buffer.data();
+    QRgb* bits = reinterpret_cast<QRgb*>(out.bits());
     auto pass = [&](bool rows) {
         const int outer = rows ? h : w, inner = rows ? w : h;
+        const qsizetype step = rows ? 1 : rowStride;
         for (int o = 0; o < outer; ++o) {
-            auto pixel = [&](int i) -> QRgb& {
-                return reinterpret_cast<QRgb*>(out.scanLine(rows ? o : i))[rows ? i : o];
-            };
+            QRgb* first = bits + (rows ? o * rowStride : o);
             for (int i = 0; i < inner; ++i) {
-                const QRgb c = pixel(i);
-                line[size_t(i)] = {qAlpha(c), qRed(c), qGreen(c), qBlue(c)};
+                const QRgb c = first[i * step];
+                int* l = line + 4 * i;
+                l[0] = qAlpha(c);
+                l[1] = qRed(c);
+                l[2] = qGreen(c);
+                l[3] = qBlue(c);
             }
-            std::array<int, 4> sum{0, 0, 0, 0};
+            int sum[4] = {0, 0, 0, 0};
             for (int k = 0; k < std::min(radius, inner); ++k)
                 for (int ch = 0; ch < 4; ++ch)
-                    sum[size_t(ch)] += line[size_t(k)][size_t(ch)];
+                    sum[ch] += line[4 * k + ch];
             for (int i = 0; i < inner; ++i) {
                 const int enter = i + radius, leave = i - radius - 1;
-                for (int ch = 0; ch < 4; ++ch) {
-                    if (enter < inner)
-                        sum[size_t(ch)] += line[size_t(enter)][size_t(ch)];
-                    if (leave >= 0)
-                        sum[size_t(ch)] -= line[size_t(leave)][size_t(ch)];
-                }
-                pixel(i) =
+                if (enter < inner)
+                    for (int ch = 0; ch < 4; ++ch)
+                        sum[ch] += line[4 * enter + ch];
+                if (leave >= 0)
+                    for (int ch = 0; ch < 4; ++ch)
+                        sum[ch] -= line[4 * leave + ch];
+                first[i * step] =
                     qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
             }
         }

@@ -1,7 +1,6 @@
 #include "palette_quantizer.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <map>
 #include <vector>
@@ -9,11 +8,38 @@
 namespace {
 
 struct Colour {
-    std::array<int, 3> c; // red, green, blue
+    int c[3]; // red, green, blue
     long long count;
 };
 
-using Box = std::vector<Colour>;
+// A box of the colour space with what the choice of the next split needs, worked out once.
+struct Box {
+    std::vector<Colour> colours;
+    int channel = 0; // the widest one
+    int spread = 0;
+    long long pixels = 0;
+
+    explicit Box(std::vector<Colour> list) : colours(std::move(list)) {
+        int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+        for (const Colour& colour : colours) {
+            for (int ch = 0; ch < 3; ++ch) {
+                lo[ch] = std::min(lo[ch], colour.c[ch]);
+                hi[ch] = std::max(hi[ch], colour.c[ch]);
+            }
+            pixels += colour.count;
+        }
+        spread = -1;
+        for (int ch = 0; ch < 3; ++ch)
+            if (hi[ch] - lo[ch] > spread) {
+                spread = hi[ch] - lo[ch];
+                channel = ch;
+            }
+    }
+    // The box to split next: the one whose colours spread widest, weighted by its pixels.
+    long long score() const {
+        return colours.size() < 2 ? -1 : (long long)spread * spread * pixels;
+    }
+};
 
 bool isTransparent(QRgb pixel) {
     return qAlpha(pixel) < 128;
@@ -23,58 +49,35 @@ QRgb opaque(QRgb pixel) {
     return qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-int widestChannel(const Box& box, int* spread) {
-    int best = 0;
-    *spread = -1;
-    for (int ch = 0; ch < 3; ++ch) {
-        int lo = 255, hi = 0;
-        for (const Colour& colour : box) {
-            lo = std::min(lo, colour.c[ch]);
-            hi = std::max(hi, colour.c[ch]);
-        }
-        if (hi - lo > *spread) {
-            *spread = hi - lo;
-            best = ch;
-        }
-    }
-    return best;
-}
-
 // Splits at the weighted median of the widest channel; both halves stay non-empty.
 std::pair<Box, Box> split(Box box) {
-    int spread = 0;
-    const int ch = widestChannel(box, &spread);
-    std::sort(box.begin(), box.end(), [ch](const Colour& a, const Colour& b) {
-        return a.c[ch] != b.c[ch] ? a.c[ch] < b.c[ch] : a.c < b.c;
+    const int ch = box.channel;
+    std::vector<Colour>& list = box.colours;
+    std::sort(list.begin(), list.end(), [ch](const Colour& a, const Colour& b) {
+        for (int k : {ch, 0, 1, 2})
+            if (a.c[k] != b.c[k])
+                return a.c[k] < b.c[k];
+        return false;
     });
-    long long total = 0;
-    for (const Colour& colour : box)
-        total += colour.count;
     long long seen = 0;
     size_t cut = 1;
-    for (; cut < box.size(); ++cut) {
-        seen += box[cut - 1].count;
-        if (seen * 2 >= total)
+    for (; cut < list.size(); ++cut) {
+        seen += list[cut - 1].count;
+        if (seen * 2 >= box.pixels)
             break;
     }
-    cut = std::clamp<size_t>(cut, 1, box.size() - 1);
-    return {Box(box.begin(), box.begin() + long(cut)), Box(box.begin() + long(cut), box.end())};
+    cut = std::clamp<size_t>(cut, 1, list.size() - 1);
+    return {Box({list.begin(), list.begin() + long(cut)}),
+            Box({list.begin() + long(cut), list.end()})};
 }
 
 QRgb average(const Box& box) {
-    long long sum[3] = {0, 0, 0}, total = 0;
-    for (const Colour& colour : box) {
+    long long sum[3] = {0, 0, 0};
+    for (const Colour& colour : box.colours)
         for (int ch = 0; ch < 3; ++ch)
             sum[ch] += colour.c[ch] * colour.count;
-        total += colour.count;
-    }
-    return qRgb(int((sum[0] + total / 2) / total), int((sum[1] + total / 2) / total),
-                int((sum[2] + total / 2) / total));
-}
-
-int distance(QRgb a, QRgb b) {
-    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
-    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    const long long n = box.pixels;
+    return qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
 }
 
 } // namespace
@@ -91,41 +94,30 @@ QList<QRgb> medianCutPalette(const QList<QImage>& pictures, int maxColours,
             for (int x = 0; x < argb.width(); ++x) {
                 if (isTransparent(row[x]))
                     anyTransparent = true;
-                else if (!fixed.contains(opaque(row[x])))
+                else
                     ++histogram[opaque(row[x])];
             }
         }
     }
+    for (QRgb c : fixed)
+        histogram.erase(c);
     if (anyTransparent && !palette.contains(qRgba(0, 0, 0, 0)))
         palette.append(qRgba(0, 0, 0, 0));
 
     std::vector<Box> boxes;
     if (!histogram.empty()) {
-        Box all;
+        std::vector<Colour> all;
         for (const auto& [rgb, count] : histogram)
             all.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
-        boxes.push_back(std::move(all));
+        boxes.emplace_back(std::move(all));
     }
     const size_t room = size_t(std::max<qsizetype>(0, maxColours - palette.size()));
     while (boxes.size() < room) {
-        // The box to split: the one whose colours spread widest, weighted by its pixels.
-        long long bestScore = 0;
-        size_t best = boxes.size();
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].size() < 2)
-                continue;
-            int spread = 0;
-            widestChannel(boxes[i], &spread);
-            long long pixels = 0;
-            for (const Colour& colour : boxes[i])
-                pixels += colour.count;
-            const long long score = (long long)(spread) * (spread)*pixels;
-            if (score > bestScore || best == boxes.size()) {
-                bestScore = score;
+        size_t best = 0;
+        for (size_t i = 1; i < boxes.size(); ++i)
+            if (boxes[i].score() > boxes[best].score())
                 best = i;
-            }
-        }
-        if (best == boxes.size())
+        if (boxes.empty() || boxes[best].score() < 0)
             break;
         auto [a, b] = split(std::move(boxes[best]));
         boxes[best] = std::move(a);
@@ -141,6 +133,14 @@ QImage toIndexed(const QImage& picture, const QList<QRgb>& palette) {
     QImage indexed(argb.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
     const int clear = int(palette.indexOf(qRgba(0, 0, 0, 0)));
+    // The opaque entries as plain numbers, for the nearest-colour search.
+    std::vector<int> entries;
+    for (int i = 0; i < palette.size(); ++i)
+        if (qAlpha(palette[i]) == 255)
+            entries.insert(entries.end(),
+                           {i, qRed(palette[i]), qGreen(palette[i]), qBlue(palette[i])});
+    const int* table = entries.data();
+    const size_t count = entries.size() / 4;
     std::map<QRgb, int> nearest;
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -153,14 +153,15 @@ QImage toIndexed(const QImage& picture, const QList<QRgb>& palette) {
             const QRgb rgb = opaque(row[x]);
             auto found = nearest.find(rgb);
             if (found == nearest.end()) {
+                const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
                 int best = 0, bestDistance = INT_MAX;
-                for (int i = 0; i < palette.size(); ++i) {
-                    if (qAlpha(palette[i]) < 255)
-                        continue;
-                    const int d = distance(rgb, palette[i]);
+                for (size_t k = 0; k < count; ++k) {
+                    const int* e = table + 4 * k;
+                    const int dr = r - e[1], dg = g - e[2], db = b - e[3];
+                    const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
                     if (d < bestDistance) {
                         bestDistance = d;
-                        best = i;
+                        best = e[0];
                     }
                 }
                 found = nearest.emplace(rgb, best).first;
