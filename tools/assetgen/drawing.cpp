@@ -3,7 +3,6 @@
 #include "xorshift.h"
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,16 @@ const char* familyName(Family family) {
 }
 
 } // namespace
+
+const QGradientStops kChromeFace = {{0.0, QColor(255, 255, 255)},
+                                    {0.42, QColor(150, 190, 255)},
+                                    {0.50, QColor(20, 40, 120)},
+                                    {0.56, QColor(70, 110, 200)},
+                                    {1.0, QColor(210, 240, 255)}};
+const QGradientStops kGoldFace = {{0.0, QColor(255, 252, 210)},
+                                  {0.45, QColor(255, 200, 60)},
+                                  {0.55, QColor(190, 110, 10)},
+                                  {1.0, QColor(255, 220, 120)}};
 
 QFont font(Family family, int pixelSize, bool bold, bool italic) {
     QFont f(familyName(family));

@@ -34,6 +34,10 @@ QPainterPath textPath(const QFont& f, QPointF origin, const QString& text);
 // The same, placed so that the text's ink is centred on `centre`.
 QPainterPath centredText(const QFont& f, QPointF centre, const QString& text);
 
+// The house faces of the lettering: chrome with a horizon line, and gold.
+extern const QGradientStops kChromeFace;
+extern const QGradientStops kGoldFace;
+
 // Lettering in the manner of the time: a shadow, a dark outline and a gradient face.
 struct Lettering {
     QGradientStops face;

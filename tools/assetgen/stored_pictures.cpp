@@ -9,16 +9,6 @@
 
 namespace {
 
-const QGradientStops kChrome = {{0.0, QColor(255, 255, 255)},
-                                {0.42, QColor(150, 190, 255)},
-                                {0.50, QColor(20, 40, 120)},
-                                {0.56, QColor(70, 110, 200)},
-                                {1.0, QColor(210, 240, 255)}};
-const QGradientStops kGold = {{0.0, QColor(255, 252, 210)},
-                              {0.45, QColor(255, 200, 60)},
-                              {0.55, QColor(190, 110, 10)},
-                              {1.0, QColor(255, 220, 120)}};
-
 // The emblem of the icons and the logo: a bevelled blue plate with a golden "K".
 void emblem(QPainter& p, const QRectF& box) {
     const qreal s = box.width();
@@ -38,7 +28,7 @@ void emblem(QPainter& p, const QRectF& box) {
     const QPainterPath k = centredText(font(Family::Sans, int(s * 0.78), true, true),
                                        box.center() + QPointF(0, s * 0.02), "K");
     drawLettering(p, k,
-                  {kGold,
+                  {kGoldFace,
                    QColor(40, 16, 0),
                    std::max(0.5, s / 40),
                    {s / 24, s / 24},
@@ -72,7 +62,7 @@ QImage splashPicture() {
     glow(p, {300, 36}, 70, QColor(170, 120, 255, 90));
 
     const QPainterPath name = textPath(font(Family::Sans, 54, true, true), {10, 56}, "KWARX");
-    drawLettering(p, name, {kChrome, QColor(0, 0, 30), 2.0, {3, 3}, QColor(0, 0, 0, 210), 2});
+    drawLettering(p, name, {kChromeFace, QColor(0, 0, 30), 2.0, {3, 3}, QColor(0, 0, 0, 210), 2});
     const qreal afterName = name.boundingRect().right() + 8;
     const QPainterPath number = textPath(font(Family::Sans, 36, true, true), {afterName, 56}, "#1");
     drawLettering(
@@ -93,7 +83,7 @@ QImage splashPicture() {
     group.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     group = fitted(group, "NORDVEK", room);
     drawLettering(p, textPath(group, {left, 36}, "NORDVEK"),
-                  {kGold, QColor(30, 10, 0), 0.8, {2, 2}, QColor(0, 0, 0, 200), 1});
+                  {kGoldFace, QColor(30, 10, 0), 0.8, {2, 2}, QColor(0, 0, 0, 200), 1});
     const QString kind = "magazyn komputerowy";
     p.fillPath(
         textPath(fitted(font(Family::Sans, 10, false, true), kind, room), {left + 1, 52}, kind),

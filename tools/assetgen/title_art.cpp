@@ -5,16 +5,7 @@
 
 namespace {
 
-// The chrome face of the issue's name: sky above the horizon, dark ground below it.
-const QGradientStops kChrome = {{0.0, QColor(255, 255, 255)},
-                                {0.42, QColor(150, 190, 255)},
-                                {0.50, QColor(20, 40, 120)},
-                                {0.56, QColor(70, 110, 200)},
-                                {1.0, QColor(210, 240, 255)}};
-const QGradientStops kGold = {{0.0, QColor(255, 252, 210)},
-                              {0.45, QColor(255, 200, 60)},
-                              {0.55, QColor(190, 110, 10)},
-                              {1.0, QColor(255, 220, 120)}};
+// A night sky from deep blue to violet and back.
 const QGradientStops kNight = {
     {0.0, QColor(6, 8, 40)}, {0.55, QColor(40, 14, 82)}, {1.0, QColor(8, 20, 64)}};
 
@@ -29,7 +20,7 @@ void scanlines(QPainter& p, const QRectF& area, int every, QColor colour) {
 // A badge: a bevelled disc with "#1" on it.
 void issueBadge(QPainter& p, QPointF centre, qreal radius) {
     QRadialGradient rim(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
-    rim.setStops(kGold);
+    rim.setStops(kGoldFace);
     p.setPen(QPen(QColor(60, 30, 0), 1.5));
     p.setBrush(rim);
     p.drawEllipse(centre, radius, radius);
@@ -69,7 +60,7 @@ QImage magazineTitle() {
     glow(p, {344, 18}, 40, QColor(160, 200, 255, 120));
 
     const QPainterPath name = textPath(font(Family::Sans, 66, true, true), {18, 64}, "KWARX");
-    drawLettering(p, name, {kChrome, QColor(0, 0, 30), 2.0, {4, 4}, QColor(0, 0, 0, 200), 2});
+    drawLettering(p, name, {kChromeFace, QColor(0, 0, 30), 2.0, {4, 4}, QColor(0, 0, 0, 200), 2});
     // A glint on the first stroke.
     glow(p, {42, 14}, 14, QColor(255, 255, 255, 220));
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
@@ -128,7 +119,7 @@ QImage issueBanner() {
     const QString name = QStringLiteral("Magazyn komputerowy");
     const QPainterPath title =
         textPath(fitted(font(Family::Serif, 32, true, true), name, 292), {92, 44}, name);
-    drawLettering(p, title, {kGold, QColor(50, 20, 0), 1.2, {3, 3}, QColor(0, 0, 0, 170), 1});
+    drawLettering(p, title, {kGoldFace, QColor(50, 20, 0), 1.2, {3, 3}, QColor(0, 0, 0, 170), 1});
     const QPainterPath issue = textPath(font(Family::Sans, 16, true, false), {94, 68},
                                         QStringLiteral("Numer 1  \u2022  grudzie\u0144 1998"));
     drawLettering(p, issue,
@@ -173,7 +164,7 @@ QImage footerArt() {
     p.drawLine(QPointF(122, 11), QPointF(122, 33));
     const QPainterPath invite = textPath(font(Family::Serif, 21, true, true), {134, 29},
                                          QStringLiteral("Zapraszamy do lektury!"));
-    drawLettering(p, invite, {kGold, QColor(40, 16, 0), 0.8, {2, 2}, QColor(0, 0, 0, 200), 1});
+    drawLettering(p, invite, {kGoldFace, QColor(40, 16, 0), 0.8, {2, 2}, QColor(0, 0, 0, 200), 1});
     return image;
 }
 
@@ -236,7 +227,7 @@ QImage menuColumn() {
     QFont group = font(Family::Sans, 11, true, true);
     group.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     drawLettering(p, centredText(group, {46, 420}, "NORDVEK"),
-                  {kGold, QColor(30, 10, 0), 0.6, {1, 1}, QColor(0, 0, 0, 200), 0});
+                  {kGoldFace, QColor(30, 10, 0), 0.6, {1, 1}, QColor(0, 0, 0, 200), 0});
     p.fillPath(centredText(font(Family::Sans, 9), {46, 438}, "1998"), QColor(150, 170, 230));
     return image;
 }
