@@ -1,0 +1,201 @@
+#include "components/TGradPan.h"
+#include "components/TJPEGImage.h"
+#include "components/TMSOfficeCaption.h"
+#include "components/TOskelButton.h"
+#include "components/TToolbarButton97.h"
+#include "components/TWinTaskbar.h"
+#include "components/TwiaTile.h"
+#include "platform/Error.h"
+#include "vcl/Fonts.h"
+#include "vcl/TApplication.h"
+#include "vcl/TForm.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestComponents : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TApplication> app_;
+    std::unique_ptr<TForm> form_;
+
+private slots:
+    void init() {
+        app_ = std::make_unique<TApplication>();
+        app_->SetErrorPresenter([](const QString&, const QString&) {});
+        form_ = std::make_unique<TForm>("form");
+        form_->SetClientSize(300, 200);
+    }
+    void cleanup() {
+        form_.reset();
+        app_.reset();
+    }
+
+    void oskelLedFollowsTheMouse() {
+        auto* b = new TOskelButton(form_->Client(), "OskelButton1", "Zapisz", {10, 10, 73, 25});
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QCOMPARE(b->LedColor(), QColor(192, 192, 192));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(b, &enter);
+        QCOMPARE(b->LedColor(), QColor(0, 128, 128));
+        QTest::mousePress(b, Qt::LeftButton);
+        QCOMPARE(b->LedColor(), QColor(0, 255, 0));
+        int clicks = 0;
+        connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTest::mouseRelease(b, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        b->setEnabled(false);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(b->LedColor(), QColor(192, 192, 192));
+    }
+
+    void toolbarButtonDropsItsMenuOnThePress() {
+        auto* b = new TToolbarButton97(form_->Client(), "ToolbarButton973", "Artykuły", {4, 4, 79, 22});
+        QMenu menu;
+        menu.addAction("Biologiczny procesor");
+        b->SetDropdownMenu(&menu);
+        QVERIFY(b->DropdownArrow());
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        bool shown = false;
+        int clicks = 0;
+        connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTimer::singleShot(50, [&] {
+            shown = menu.isVisible();
+            menu.close();
+        });
+        QTest::mousePress(b, Qt::LeftButton); // returns when the menu has closed
+        QTest::mouseRelease(b, Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(clicks, 0);
+    }
+
+    void captionBar_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<int>("icons");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("main window") << "Kwarx #1 " << "Kwarx" << "#1"
+                                     << int(biSystemMenu | biMinimize) << "" << 2;
+        QTest::newRow("options") << "Ustawienia " << "Ustawienia" << "" << int(biSystemMenu) << ""
+                                 << 1;
+        QTest::newRow("photo viewer") << "Zdjęcie" + QString(28, ' ') << "Zdjęcie" << ""
+                                      << int(biSystemMenu) << "" << 1;
+        QTest::newRow("something left") << "Kwarx #1 - strona 2" << "Kwarx" << "#1"
+                                        << int(biSystemMenu) << "- strona 2" << 1;
+    }
+    void captionBar() {
+        QFETCH(QString, caption);
+        QFETCH(QString, company);
+        QFETCH(QString, appName);
+        QFETCH(int, icons);
+        QFETCH(QString, remainder);
+        QFETCH(int, buttons);
+        form_->SetBorderIcons(icons);
+        form_->SetCaption(caption);
+        auto* bar = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
+        bar->SetCompany({company, Qt::white, ArialFont(13, fsBold | fsItalic)});
+        bar->SetAppName({appName, Qt::yellow, ArialFont(13, fsBold)});
+        QCOMPARE(bar->CaptionRemainder(), remainder);
+        QCOMPARE(form_->size(), QSize(300 + 6, 200 + TMSOfficeCaption::kHeight + 6));
+        QCOMPARE(form_->Client()->pos(), QPoint(3, 3 + TMSOfficeCaption::kHeight));
+        QVERIFY(form_->windowFlags() & Qt::FramelessWindowHint);
+        const auto captionButtons = bar->findChildren<QAbstractButton*>();
+        QCOMPARE(int(captionButtons.size()), buttons);
+        // The same gradient, active or not: black at the left to white at the right.
+        QCOMPARE(bar->ColorAt(0), QColor(Qt::black));
+        QCOMPARE(bar->ColorAt(bar->width() - 1), QColor(Qt::white));
+        QVERIFY(bar->ColorAt(bar->width() / 2).red() > 100);
+
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QAbstractButton* close = nullptr;
+        for (QAbstractButton* b : captionButtons)
+            if (b->accessibleName() == "Zamknij")
+                close = b;
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!form_->isVisible());
+    }
+
+    void trayClickBringsTheOwnerForwardFirst() {
+        TWinTaskbar tray(form_.get(), "WinTaskbar1", QIcon());
+        form_->Show();
+        form_->showMinimized();
+        bool ownerWasRestored = false;
+        tray.OnClick = [&] { ownerWasRestored = !form_->isMinimized(); };
+        tray.Click();
+        QVERIFY(ownerWasRestored);
+        // Errors of the handler go to the error box, not further.
+        tray.OnClick = [] { throw Error("Cannot make a visible window modal"); };
+        tray.Click();
+    }
+
+    void jpegImageSizesItselfAndKeepsItsPictureOnFailure() {
+        QTemporaryDir dir;
+        QImage source(64, 32, QImage::Format_RGB32);
+        source.fill(Qt::darkCyan);
+        QVERIFY(source.save(dir.filePath("a.jpg"), "JPEG"));
+        auto* picture = new TJPEGImage(form_->Client(), "JPEGImage2", {41, 40, 439, 80});
+        picture->SetAutoSize(true);
+        picture->SetFileName(dir.filePath("a.jpg"));
+        QCOMPARE(picture->geometry(), QRect(41, 40, 64, 32));
+        QVERIFY_THROWS_EXCEPTION(Error, picture->SetFileName(dir.filePath("missing.cdm")));
+        QCOMPARE(picture->Picture().size(), QSize(64, 32));
+        const QString longName = dir.path() + "/" + QString(300, 'x');
+        try {
+            picture->SetFileName(longName);
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), "Cannot open file " + longName.left(255));
+        }
+    }
+
+    void logoTileLetsTheKeyColourThrough() {
+        QImage logo(4, 1, QImage::Format_RGB32);
+        logo.setPixel(0, 0, qRgb(0, 152, 72));
+        logo.setPixel(1, 0, qRgb(255, 0, 0));
+        logo.setPixel(2, 0, qRgb(0, 152, 72));
+        logo.setPixel(3, 0, qRgb(0, 0, 0));
+        auto* tile = new TwiaTile(form_->Client(), "wiaTile2", {0, 0, 4, 1}, logo);
+        tile->SetTransparentColor(QColor(0, 152, 72));
+        form_->SetColor(Qt::white);
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QImage shot = form_->Client()->grab(QRect(0, 0, 4, 1)).toImage();
+        QCOMPARE(QColor(shot.pixel(0, 0)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(1, 0)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(2, 0)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(3, 0)), QColor(Qt::black));
+    }
+
+    void customControlsSpeakToScreenReaders() {
+        auto* bar = new TGradPan(form_->Client(), "GradPan1", "Poradnik Hackera", {0, 0, 273, 25});
+        auto* oskel = new TOskelButton(form_->Client(), "OskelButton5", "Zapisz", {0, 30, 73, 25});
+        form_->SetCaption("Ustawienia ");
+        auto* caption = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
+        struct Row {
+            QWidget* widget;
+            QAccessible::Role role;
+            QString name;
+        };
+        for (const Row& row : {Row{bar, QAccessible::StaticText, "Poradnik Hackera"},
+                               Row{oskel, QAccessible::Button, "Zapisz"},
+                               Row{caption, QAccessible::TitleBar, "Ustawienia "}}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.widget);
+            QVERIFY(face);
+            QCOMPARE(face->role(), row.role);
+            QCOMPARE(face->text(QAccessible::Name), row.name);
+        }
+    }
+};
+
+QTEST_MAIN(TestComponents)
+#include "test_components.moc"
