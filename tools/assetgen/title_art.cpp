@@ -179,7 +179,7 @@ QImage menuColumn() {
                                    {1, QColor(6, 10, 44)}}));
     XorShift rng(0x3c3cu);
     stars(p, QRectF(0, 0, 92, 130), rng, 40, 1.2);
-    stars(p, QRectF(0, 392, 92, 71), rng, 24, 1.2);
+    stars(p, QRectF(0, 392, 92, 34), rng, 12, 1.2);
     scanlines(p, all, 3, QColor(0, 0, 0, 36));
 
     // The heading above the logo and a halo behind it.
@@ -192,12 +192,17 @@ QImage menuColumn() {
                    0});
     glow(p, {45, 64}, 52, QColor(110, 170, 255, 150));
 
-    // The light panel that carries the ten section buttons (x 4..83, y 144..382).
-    const QRect panel(1, 136, 89, 254);
-    p.fillRect(panel, vertical(panel, {{0, QColor(246, 248, 255)},
-                                       {0.5, QColor(226, 233, 248)},
-                                       {1, QColor(206, 218, 240)}}));
-    bevel(p, panel, 2, QColor(110, 130, 180), QColor(255, 255, 255));
+    // The light panel that carries the "MENU" heading (y 120..139) and the ten section
+    // buttons (x 4..83, y 144..382), and a smaller one at the foot behind the copyright
+    // label (0, 430, 89 x 30): the program writes both in navy and black.
+    const auto lightPlate = [&](const QRect& plate) {
+        p.fillRect(plate, vertical(plate, {{0, QColor(246, 248, 255)},
+                                           {0.5, QColor(226, 233, 248)},
+                                           {1, QColor(206, 218, 240)}}));
+        bevel(p, plate, 2, QColor(110, 130, 180), QColor(255, 255, 255));
+    };
+    lightPlate(QRect(1, 114, 89, 276));
+    lightPlate(QRect(1, 426, 89, 36));
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int k = 1; k < 10; ++k) {
         const int y = 144 + 24 * k - 2;
@@ -223,11 +228,5 @@ QImage menuColumn() {
         p.drawEllipse(QPointF(98.5, y), 2.5, 2.5);
     }
 
-    // The group's name at the foot.
-    QFont group = font(Family::Sans, 11, true, true);
-    group.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    drawLettering(p, centredText(group, {46, 420}, "NORDVEK"),
-                  {kGoldFace, QColor(30, 10, 0), 0.6, {1, 1}, QColor(0, 0, 0, 200), 0});
-    p.fillPath(centredText(font(Family::Sans, 9), {46, 438}, "1998"), QColor(150, 170, 230));
     return image;
 }
