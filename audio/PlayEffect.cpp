@@ -1,0 +1,24 @@
+#include "audio/PlayEffect.h"
+
+#include "components/TWavePlayer.h"
+#include "platform/AssetPath.h"
+
+namespace {
+
+std::function<bool()>& effectsSwitch() {
+    static std::function<bool()> isOn;
+    return isOn;
+}
+
+} // namespace
+
+void ConnectEffectsSwitch(std::function<bool()> isOn) {
+    effectsSwitch() = std::move(isOn);
+}
+
+void PlayEffect(TWavePlayer* player, int effect) {
+    if (!effectsSwitch() || !effectsSwitch()())
+        return;
+    player->SetFileName(AssetPath(QStringLiteral("DZWIEK\\dzwiek%1.dmd").arg(effect)));
+    player->Play();
+}

@@ -1,0 +1,216 @@
+#include "platform/FluidSynthSequencer.h"
+
+#include "platform/AudioOutput.h"
+#include "platform/Error.h"
+#include "platform/MidiFile.h"
+
+#include <QFile>
+#include <SDL2/SDL_mixer.h>
+#include <fluidsynth.h>
+
+namespace {
+
+// FluidSynth's messages never reach the terminal: its errors become the messages of the
+// device's errors, everything else is dropped.
+std::mutex logLock;
+QString lastLibraryError;
+
+void keepError(int level, const char* message, void*) {
+    if (level > FLUID_ERR)
+        return;
+    std::lock_guard lock(logLock);
+    lastLibraryError = QString::fromLocal8Bit(message);
+}
+
+void routeLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, keepError, nullptr);
+    });
+}
+
+void forgetLibraryError() {
+    std::lock_guard lock(logLock);
+    lastLibraryError.clear();
+}
+
+[[noreturn]] void raiseLibraryError() {
+    std::lock_guard lock(logLock);
+    throw Error(lastLibraryError);
+}
+
+} // namespace
+
+FluidSynthSequencer::FluidSynthSequencer(AudioOutput& output, QString soundFont)
+    : output_(output), soundFont_(std::move(soundFont)) {
+    routeLibraryLog();
+}
+
+FluidSynthSequencer::~FluidSynthSequencer() {
+    Close();
+    if (synth_)
+        Mix_HookMusic(nullptr, nullptr);
+    delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+}
+
+void FluidSynthSequencer::makeSynth() {
+    if (synth_)
+        return;
+    forgetLibraryError();
+    if (!settings_) {
+        settings_ = new_fluid_settings();
+        if (!settings_)
+            raiseLibraryError();
+        fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::kSampleRate);
+        fluid_settings_setnum(settings_, "synth.gain", kGain);
+    }
+    fluid_synth_t* synth = new_fluid_synth(settings_);
+    if (!synth)
+        raiseLibraryError();
+    if (fluid_synth_sfload(synth, QFile::encodeName(soundFont_).constData(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(synth);
+        raiseLibraryError();
+    }
+    synth_ = synth;
+    Mix_HookMusic(render, this);
+}
+
+void FluidSynthSequencer::Open(const QString& fileName) {
+    Close();
+    piece_.clear();
+    length_ = 0;
+    if (!output_.IsOpen())
+        throw Error(output_.ErrorMessage());
+    makeSynth();
+    if (!fileName.isEmpty()) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
+        QByteArray piece = file.readAll();
+        const auto length = MidiSequenceLength(piece);
+        if (!length)
+            throw Error(QStringLiteral("%1 is not a MIDI sequence").arg(fileName));
+        piece_ = std::move(piece);
+        length_ = *length;
+        makePlayer();
+    }
+    open_ = true;
+}
+
+// A new player at the beginning of the piece; the old one, if any, is dropped.
+void FluidSynthSequencer::makePlayer() {
+    forgetLibraryError();
+    std::lock_guard lock(renderLock_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    playing_ = false;
+    atEnd_ = false;
+    fluid_synth_system_reset(synth_);
+    fluid_player_t* player = new_fluid_player(synth_);
+    if (!player)
+        raiseLibraryError();
+    if (fluid_player_add_mem(player, piece_.constData(), size_t(piece_.size())) != FLUID_OK) {
+        delete_fluid_player(player);
+        raiseLibraryError();
+    }
+    fluid_player_set_tick_callback(player, tick, this);
+    player_ = player;
+}
+
+void FluidSynthSequencer::Close() {
+    if (!open_)
+        return;
+    {
+        std::lock_guard lock(renderLock_);
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        playing_ = false;
+        atEnd_ = false;
+        fluid_synth_system_reset(synth_);
+    }
+    open_ = false;
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Aborted);
+}
+
+qint64 FluidSynthSequencer::Position() const {
+    std::lock_guard lock(renderLock_);
+    if (atEnd_)
+        return length_;
+    return player_ ? std::min<qint64>(fluid_player_get_current_tick(player_), length_) : 0;
+}
+
+void FluidSynthSequencer::Rewind() {
+    if (!player_)
+        return;
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Aborted);
+    makePlayer();
+}
+
+void FluidSynthSequencer::Play(Notify notify) {
+    if (!player_)
+        throw Error(QStringLiteral("No MIDI sequence is loaded"));
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Superseded);
+    pending_ = std::move(notify);
+    std::lock_guard lock(renderLock_);
+    ++play_;
+    if (atEnd_) {
+        const quint64 play = play_;
+        QMetaObject::invokeMethod(
+            &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
+        return;
+    }
+    fluid_player_play(player_);
+    playing_ = true;
+}
+
+void FluidSynthSequencer::Resume(Notify) {
+    throw Error(QStringLiteral("The MIDI sequencer cannot resume a play"));
+}
+
+void FluidSynthSequencer::post(Notify notify, Report report) {
+    QMetaObject::invokeMethod(
+        &userInterface_, [notify = std::move(notify), report] { notify(report); },
+        Qt::QueuedConnection);
+}
+
+// On the user-interface thread: the end of play number `play` reached the audio thread.
+void FluidSynthSequencer::ended(quint64 play) {
+    {
+        std::lock_guard lock(renderLock_);
+        if (play != play_)
+            return;
+    }
+    if (pending_)
+        std::exchange(pending_, {})(Report::Successful);
+}
+
+// On the audio thread, with the render lock held.
+void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
+    auto* self = static_cast<FluidSynthSequencer*>(data);
+    std::lock_guard lock(self->renderLock_);
+    // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
+    if (!self->playing_ && fluid_synth_get_active_voice_count(self->synth_) == 0)
+        return;
+    const int frames = bytes / int(AudioOutput::kChannels * sizeof(qint16));
+    fluid_synth_write_s16(self->synth_, frames, stream, 0, 2, stream, 1, 2);
+}
+
+// On the audio thread, inside render: the player has reached `tick`. The piece ends with the
+// last event of its longest track; the player itself would report that only once the last
+// notes have died away.
+int FluidSynthSequencer::tick(void* data, int tick) {
+    auto* self = static_cast<FluidSynthSequencer*>(data);
+    if (self->atEnd_ || tick < fluid_player_get_total_ticks(self->player_))
+        return FLUID_OK;
+    self->atEnd_ = true;
+    self->playing_ = false;
+    const quint64 play = self->play_;
+    QMetaObject::invokeMethod(
+        &self->userInterface_, [self, play] { self->ended(play); }, Qt::QueuedConnection);
+    return FLUID_OK;
+}

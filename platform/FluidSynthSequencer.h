@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/MidiSequencer.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <fluidsynth/types.h>
+#include <mutex>
+
+class AudioOutput;
+
+// The General MIDI sound font of the Debian package timgm6mb-soundfont.
+inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The MIDI sequencer device on FluidSynth: a synthesizer with a General MIDI sound font and
+// a player for the piece, rendered into the audio device's music stream. The synthesizer is
+// made at the first open that succeeds and kept to the end.
+class FluidSynthSequencer : public MidiSequencer {
+public:
+    explicit FluidSynthSequencer(AudioOutput& output, QString soundFont = kGeneralMidiSoundFont);
+    ~FluidSynthSequencer() override;
+    FluidSynthSequencer(const FluidSynthSequencer&) = delete;
+    FluidSynthSequencer& operator=(const FluidSynthSequencer&) = delete;
+
+    void Open(const QString& fileName) override;
+    void Close() override;
+    qint64 Position() const override;
+    qint64 Length() const override { return length_; }
+    void Rewind() override;
+    void Play(Notify notify) override;
+    // The sequencer cannot pause, so it refuses to resume.
+    void Resume(Notify notify) override;
+
+    // The synthesizer's output level: the music sits well under the effects.
+    static constexpr double kGain = 0.25;
+
+private:
+    void makeSynth();
+    void makePlayer();
+    void post(Notify notify, Report report);
+    void ended(quint64 play);
+    static void render(void* self, quint8* stream, int bytes);
+    static int tick(void* self, int tick);
+
+    AudioOutput& output_;
+    const QString soundFont_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    bool open_ = false;
+    QByteArray piece_;
+    qint64 length_ = 0;
+    Notify pending_;
+    // Notifications are handed to the user-interface thread through this object.
+    QObject userInterface_;
+
+    // The audio thread renders the player while the user-interface thread replaces or starts
+    // it; everything below is shared between the two.
+    mutable std::mutex renderLock_;
+    fluid_player_t* player_ = nullptr;
+    bool playing_ = false;
+    bool atEnd_ = false;
+    quint64 play_ = 0;
+};

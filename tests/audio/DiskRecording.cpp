@@ -1,0 +1,164 @@
+#include "DiskRecording.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int kBytesPerFrame = AudioOutput::kChannels * 2;
+constexpr int kWaitMs = 30000;
+
+} // namespace
+
+DiskRecording::DiskRecording() : file_(dir_.filePath(QStringLiteral("played.raw"))) {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file_));
+    output_ = std::make_unique<AudioOutput>();
+}
+
+DiskRecording::~DiskRecording() {
+    finish();
+}
+
+SdlSoundService& DiskRecording::effects() {
+    if (!effects_)
+        effects_ = std::make_unique<SdlSoundService>(*output_);
+    return *effects_;
+}
+
+FluidSynthSequencer& DiskRecording::sequencer() {
+    if (!sequencer_)
+        sequencer_ = std::make_unique<FluidSynthSequencer>(*output_);
+    return *sequencer_;
+}
+
+qint64 DiskRecording::frames() const {
+    return QFileInfo(file_).size() / kBytesPerFrame;
+}
+
+bool DiskRecording::waitFor(double seconds) const {
+    const qint64 wanted = FramesOf(seconds);
+    QDeadlineTimer deadline(kWaitMs);
+    while (frames() < wanted && !deadline.hasExpired())
+        QTest::qWait(10);
+    return frames() >= wanted;
+}
+
+std::vector<float> DiskRecording::finish() {
+    sequencer_.reset();
+    effects_.reset();
+    output_.reset();
+    QFile file(file_);
+    std::vector<float> left;
+    if (!file.open(QIODevice::ReadOnly))
+        return left;
+    const QByteArray bytes = file.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+    left.reserve(size_t(bytes.size() / kBytesPerFrame));
+    for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += AudioOutput::kChannels)
+        left.push_back(float(samples[i]) / 32768.0f);
+    return left;
+}
+
+QByteArray ToneWave(double frequency, double seconds, double amplitude) {
+    const int rate = AudioOutput::kSampleRate;
+    const auto frames = quint32(FramesOf(seconds));
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(frames * 2);
+    for (quint32 i = 0; i < frames; ++i)
+        out << qint16(
+            std::lround(32767 * amplitude * std::sin(2 * std::numbers::pi * frequency * i / rate)));
+    return wave;
+}
+
+qint64 FramesOf(double seconds) {
+    return qint64(std::llround(seconds * AudioOutput::kSampleRate));
+}
+
+namespace {
+
+// The in-phase and quadrature parts of the sine at `frequency` over the frames.
+std::pair<double, double> sineParts(const std::vector<float>& samples, qint64 from, qint64 count,
+                                    double frequency) {
+    double c = 0, s = 0;
+    const double step = 2 * std::numbers::pi * frequency / AudioOutput::kSampleRate;
+    for (qint64 i = 0; i < count; ++i) {
+        c += samples[size_t(from + i)] * std::cos(step * double(from + i));
+        s += samples[size_t(from + i)] * std::sin(step * double(from + i));
+    }
+    return {2 * c / double(count), 2 * s / double(count)};
+}
+
+bool inside(const std::vector<float>& samples, qint64 from, qint64 count) {
+    return from >= 0 && count > 0 && from + count <= qint64(samples.size());
+}
+
+} // namespace
+
+double ToneLevel(const std::vector<float>& samples, qint64 from, qint64 count, double frequency) {
+    if (!inside(samples, from, count))
+        return 0;
+    const auto [c, s] = sineParts(samples, from, count, frequency);
+    return std::hypot(c, s);
+}
+
+double Rms(const std::vector<float>& samples, qint64 from, qint64 count) {
+    if (!inside(samples, from, count))
+        return 0;
+    double sum = 0;
+    for (qint64 i = from; i < from + count; ++i)
+        sum += double(samples[size_t(i)]) * samples[size_t(i)];
+    return std::sqrt(sum / double(count));
+}
+
+double RmsBesideTone(const std::vector<float>& samples, qint64 from, qint64 count,
+                     double frequency) {
+    if (!inside(samples, from, count))
+        return 0;
+    const auto [c, s] = sineParts(samples, from, count, frequency);
+    const double step = 2 * std::numbers::pi * frequency / AudioOutput::kSampleRate;
+    double sum = 0;
+    for (qint64 i = from; i < from + count; ++i) {
+        const double rest =
+            samples[size_t(i)] - c * std::cos(step * double(i)) - s * std::sin(step * double(i));
+        sum += rest * rest;
+    }
+    return std::sqrt(sum / double(count));
+}
+
+qint64 FirstFrameWithTone(const std::vector<float>& samples, qint64 from, double frequency,
+                          double level, qint64 window) {
+    for (qint64 at = std::max<qint64>(from, 0); at + window <= qint64(samples.size());
+         at += window / 4) {
+        if (ToneLevel(samples, at, window, frequency) >= level)
+            return at;
+    }
+    return -1;
+}
+
+std::vector<qint64> ToneStarts(const std::vector<float>& samples, double frequency, double level,
+                               qint64 window) {
+    std::vector<qint64> starts;
+    bool sounding = false;
+    for (qint64 at = 0; at + window <= qint64(samples.size()); at += window / 4) {
+        const double now = ToneLevel(samples, at, window, frequency);
+        if (!sounding && now >= level)
+            starts.push_back(at);
+        if (now >= level)
+            sounding = true;
+        else if (now < level / 4)
+            sounding = false;
+    }
+    return starts;
+}

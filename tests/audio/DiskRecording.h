@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/AudioOutput.h"
+#include "platform/FluidSynthSequencer.h"
+#include "platform/SdlSoundService.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// The program's audio device on SDL's disk driver, which writes everything it plays into a
+// file at the pace of a real device; with the effects and the sequencer on it.
+class DiskRecording {
+public:
+    DiskRecording();
+    ~DiskRecording();
+
+    AudioOutput& output() { return *output_; }
+    SdlSoundService& effects();
+    FluidSynthSequencer& sequencer();
+
+    // Frames written so far.
+    qint64 frames() const;
+    // Waits (running the event loop) until at least `seconds` of sound have been written.
+    bool waitFor(double seconds) const;
+    // Closes the device and returns the left channel of everything it played, in [-1, 1].
+    std::vector<float> finish();
+
+private:
+    QTemporaryDir dir_;
+    QString file_;
+    std::unique_ptr<AudioOutput> output_;
+    std::unique_ptr<SdlSoundService> effects_;
+    std::unique_ptr<FluidSynthSequencer> sequencer_;
+};
+
+// A RIFF WAVE file of 16-bit mono PCM: a sine tone.
+QByteArray ToneWave(double frequency, double seconds, double amplitude = 0.5);
+
+// Measures on a recording; frames are counted from the start of the recording.
+qint64 FramesOf(double seconds);
+// The amplitude of the sine at `frequency` in the frames [from, from + count).
+double ToneLevel(const std::vector<float>& samples, qint64 from, qint64 count, double frequency);
+double Rms(const std::vector<float>& samples, qint64 from, qint64 count);
+// What is left once the best-fitting sine at `frequency` is taken out: everything else.
+double RmsBesideTone(const std::vector<float>& samples, qint64 from, qint64 count,
+                     double frequency);
+// The start of the first window of `window` frames, at or after `from` in steps of a quarter
+// window, in which the tone at `frequency` reaches `level`; -1 when there is none.
+qint64 FirstFrameWithTone(const std::vector<float>& samples, qint64 from, double frequency,
+                          double level, qint64 window = 512);
+// Every start of the tone: the windows, as above, where it reaches `level` after having
+// fallen under a quarter of it.
+std::vector<qint64> ToneStarts(const std::vector<float>& samples, double frequency, double level,
+                               qint64 window);

@@ -1,0 +1,254 @@
+#include "../support/TestSupport.h"
+#include "DiskRecording.h"
+#include "StderrCapture.h"
+#include "audio/BackgroundMusic.h"
+#include "platform/Error.h"
+#include "platform/MidiFile.h"
+#include "platform/ProgramAudio.h"
+#include "vcl/TMediaPlayer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+using Report = MidiSequencer::Report;
+
+const QString kProgramDir = QStringLiteral(KWARX_PROGRAM_DIR "/");
+// Four piano notes a quarter of a second apart, from middle C up; it ends at one second.
+const QString kLoopPiece = QStringLiteral(KWARX_FIXTURES_DIR "/loop_test.mid");
+constexpr double kLoopPieceSeconds = 1.0;
+constexpr qint64 kLoopPieceTicks = 960;
+constexpr double kMiddleC = 261.63;
+
+QByteArray midiFile(quint16 division, const QList<QByteArray>& tracks, int trackCount = -1) {
+    QByteArray file("MThd\0\0\0\x06\0\x01", 10);
+    const quint16 count = quint16(trackCount < 0 ? tracks.size() : trackCount);
+    file += char(count >> 8);
+    file += char(count & 0xff);
+    file += char(division >> 8);
+    file += char(division & 0xff);
+    for (const QByteArray& body : tracks) {
+        file += "MTrk";
+        const quint32 size = quint32(body.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file += char((size >> shift) & 0xff);
+        file += body;
+    }
+    return file;
+}
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray result;
+    for (int v : values)
+        result += char(v);
+    return result;
+}
+
+struct Reports {
+    QList<Report> received;
+    MidiSequencer::Notify notify() {
+        return [this](Report report) { received.append(report); };
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+class TestSequencer : public QObject {
+    Q_OBJECT
+private slots:
+    void lengthOfAMidiSequence_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<std::optional<qint64>>("length");
+        const QByteArray end = bytes({0x00, 0xff, 0x2f, 0x00});
+        const QByteArray note = bytes({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0});
+        const QByteArray running = bytes({0x00, 0x90, 60, 100, 0x10, 64, 100, 0x10, 60, 0});
+        const QByteArray sysex = bytes({0x00, 0xf0, 0x03, 0x7e, 0x7f, 0xf7});
+        const QByteArray tempo = bytes({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20});
+        QTest::newRow("the test piece")
+            << ReadFile(kLoopPiece) << std::optional<qint64>(kLoopPieceTicks);
+        QTest::newRow("one note of 480 ticks")
+            << midiFile(480, {note + end}) << std::optional<qint64>(480);
+        QTest::newRow("the longest track counts")
+            << midiFile(480, {tempo + bytes({0x81, 0x00}) + end.mid(1), note + end})
+            << std::optional<qint64>(480);
+        QTest::newRow("running status")
+            << midiFile(96, {running + end}) << std::optional<qint64>(32);
+        QTest::newRow("system exclusive")
+            << midiFile(96, {sysex + note + end}) << std::optional<qint64>(480);
+        QTest::newRow("no end-of-track event")
+            << midiFile(96, {note}) << std::optional<qint64>(480);
+        QTest::newRow("an unknown chunk before the track")
+            << midiFile(96, {}, 1) + QByteArray("XFIH\0\0\0\x02zz", 10) +
+                   midiFile(96, {note + end}).mid(14)
+            << std::optional<qint64>(480);
+        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>();
+        QTest::newRow("a track missing")
+            << midiFile(96, {note + end}, 2) << std::optional<qint64>();
+        QTest::newRow("a note cut short")
+            << midiFile(96, {note.left(7)}) << std::optional<qint64>();
+        QTest::newRow("data without a status")
+            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
+        QTest::newRow("a wave file")
+            << ReadFile(kProgramDir + "DZWIEK/dzwiek1.dmd") << std::optional<qint64>();
+        QTest::newRow("text") << QByteArray("MThd, czyli nie muzyka.\r\n")
+                              << std::optional<qint64>();
+    }
+    void lengthOfAMidiSequence() {
+        QFETCH(QByteArray, file);
+        QFETCH(std::optional<qint64>, length);
+        QCOMPARE(MidiSequenceLength(file), length);
+    }
+
+    void theIssuesMusicSounds() {
+        DiskRecording recording;
+        recording.sequencer().Open(kProgramDir + "kwarx.dmd");
+        QCOMPARE(recording.sequencer().Position(), 0);
+        QVERIFY(recording.sequencer().Length() > 0);
+        recording.sequencer().Play([](Report) {});
+        QVERIFY(recording.waitFor(3.0));
+        QVERIFY(recording.sequencer().Position() > 0);
+        const std::vector<float> played = recording.finish();
+        QVERIFY(Rms(played, FramesOf(0.5), FramesOf(2.5)) > 0.005);
+    }
+
+    // The end is reported as soon as the last event has played, standing at the end.
+    void theEndOfThePieceIsReportedAtOnce() {
+        DiskRecording recording;
+        FluidSynthSequencer& sequencer = recording.sequencer();
+        sequencer.Open(kLoopPiece);
+        QList<Report> reports;
+        qint64 endFrames = -1, position = -1;
+        sequencer.Play([&](Report report) {
+            reports.append(report);
+            endFrames = recording.frames();
+            position = sequencer.Position();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), 30000);
+        QCOMPARE(reports, QList<Report>{Report::Successful});
+        QCOMPARE(position, sequencer.Length());
+        // The notes have died away by then, but their tails would keep the player's own
+        // report back for seconds.
+        QVERIFY(endFrames < FramesOf(kLoopPieceSeconds + 0.5));
+    }
+
+    void aPlayThatIsCutOffSaysHow_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QList<Report>>("firstPlay");
+        QTest::newRow("another play") << "play" << QList<Report>{Report::Superseded};
+        QTest::newRow("rewind") << "rewind" << QList<Report>{Report::Aborted};
+        QTest::newRow("close") << "close" << QList<Report>{Report::Aborted};
+        QTest::newRow("open again") << "open" << QList<Report>{Report::Aborted};
+    }
+    void aPlayThatIsCutOffSaysHow() {
+        QFETCH(QString, then);
+        QFETCH(QList<Report>, firstPlay);
+        DiskRecording recording;
+        FluidSynthSequencer& sequencer = recording.sequencer();
+        sequencer.Open(kProgramDir + "kwarx.dmd");
+        Reports first, second;
+        sequencer.Play(first.notify());
+        QVERIFY(recording.waitFor(0.3));
+        if (then == "play")
+            sequencer.Play(second.notify());
+        else if (then == "rewind")
+            sequencer.Rewind();
+        else if (then == "close")
+            sequencer.Close();
+        else
+            sequencer.Open(kLoopPiece);
+        QTRY_COMPARE(first.received, firstPlay);
+        QVERIFY(recording.waitFor(0.6));
+        QCOMPARE(second.received, QList<Report>());
+    }
+
+    // The music player loops the piece as the main window's notification handler drives it.
+    void theTestPieceLoopsFromItsStart() {
+        DiskRecording recording;
+        InstallMidiSequencer(&recording.sequencer());
+        {
+            TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
+            player.SetFileName(kLoopPiece);
+            player.OnNotify = [&] { ContinueOrCloseMusic(player, true); };
+            StartOrCloseMusic(player, true);
+            QVERIFY(recording.waitFor(4 * kLoopPieceSeconds + 1.5));
+        }
+        InstallMidiSequencer(nullptr);
+        const std::vector<float> played = recording.finish();
+
+        // Each round begins with middle C, heard nowhere else in the piece.
+        const qint64 window = 4096;
+        double loudest = 0;
+        for (qint64 at = 0; at + window <= qint64(played.size()); at += window / 4)
+            loudest = std::max(loudest, ToneLevel(played, at, window, kMiddleC));
+        const std::vector<qint64> starts = ToneStarts(played, kMiddleC, loudest / 2, window);
+        QVERIFY2(starts.size() >= 4, qPrintable(QString::number(starts.size())));
+        const double step = double(window / 4) / AudioOutput::kSampleRate;
+        for (size_t i = 1; i < starts.size(); ++i) {
+            const double round = double(starts[i] - starts[i - 1]) / AudioOutput::kSampleRate;
+            QVERIFY2(round > kLoopPieceSeconds - step && round < kLoopPieceSeconds + 0.1 + step,
+                     qPrintable(QString::number(round)));
+        }
+    }
+
+    void filesThatAreNoMusicRaiseTheSequencersError_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text") << QByteArray("To nie jest muzyka.\r\n")
+                              << "%1 is not a MIDI sequence";
+        QTest::newRow("a wave file")
+            << ReadFile(kProgramDir + "DZWIEK/dzwiek3.dmd") << "%1 is not a MIDI sequence";
+        QTest::newRow("a piece cut short")
+            << ReadFile(kLoopPiece).left(40) << "%1 is not a MIDI sequence";
+        QTest::newRow("missing") << QByteArray() << "Cannot open the file %1";
+    }
+    void filesThatAreNoMusicRaiseTheSequencersError() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kwarx.dmd"));
+        if (!content.isEmpty()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        DiskRecording recording;
+        InstallMidiSequencer(&recording.sequencer());
+        TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
+        player.SetFileName(file);
+        QString raised;
+        try {
+            player.Open();
+        } catch (const Error& e) {
+            raised = e.message();
+        }
+        InstallMidiSequencer(nullptr);
+        QCOMPARE(raised, message.arg(file));
+        QVERIFY(!player.IsOpen());
+    }
+
+    // Without its sound font the synthesizer cannot start: the device's error carries the
+    // synthesizer's own message, and nothing reaches the terminal.
+    void aMissingSoundFontIsTheSynthesizersError() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        StderrCapture terminal;
+        QString raised;
+        {
+            AudioOutput output;
+            FluidSynthSequencer sequencer(output, QStringLiteral("/no/such/font.sf2"));
+            try {
+                sequencer.Open(QString());
+            } catch (const Error& e) {
+                raised = e.message();
+            }
+        }
+        QVERIFY2(raised.contains(QStringLiteral("/no/such/font.sf2")), qPrintable(raised));
+        QCOMPARE(terminal.text(), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestSequencer)
+#include "test_sequencer.moc"

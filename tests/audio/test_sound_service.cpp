@@ -1,0 +1,245 @@
+#include "../support/TestSupport.h"
+#include "DiskRecording.h"
+#include "StderrCapture.h"
+#include "platform/WaveFile.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(KWARX_PROGRAM_DIR "/");
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+QByteArray withFormatTag(QByteArray wave, quint16 tag) {
+    wave[20] = char(tag & 0xff);
+    wave[21] = char(tag >> 8);
+    return wave;
+}
+
+// The same tone as ToneWave in 32-bit floating-point samples, which the mixer would play.
+QByteArray floatTone(double frequency, double seconds) {
+    const QByteArray pcm = ToneWave(frequency, seconds);
+    const qsizetype frames = (pcm.size() - 44) / 2;
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 4);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(3) << quint16(1) << quint32(AudioOutput::kSampleRate)
+        << quint32(AudioOutput::kSampleRate * 4) << quint16(4) << quint16(32);
+    out.writeRawData("data", 4);
+    out << quint32(frames * 4);
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData() + 44);
+    for (qsizetype i = 0; i < frames; ++i)
+        out << float(samples[i]) / 32768.0f;
+    return wave;
+}
+
+} // namespace
+
+class TestSoundService : public QObject {
+    Q_OBJECT
+private slots:
+    void recognisesWavePcmByContent_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("pcm");
+        const QByteArray tone = ToneWave(440, 0.01);
+        QByteArray listFirst =
+            tone.left(12) + QByteArray("LIST\x05\0\0\0abcde\0", 14) + tone.mid(12);
+        QByteArray truncatedFormat = tone.left(28);
+        QByteArray oversizedChunk =
+            tone.left(12) + QByteArray("junk\xff\xff\0\0", 8) + tone.mid(12);
+        QTest::newRow("16-bit PCM") << tone << true;
+        QTest::newRow("PCM after an odd-sized chunk") << listFirst << true;
+        QTest::newRow("IEEE float samples") << withFormatTag(tone, 3) << false;
+        QTest::newRow("ADPCM") << withFormatTag(tone, 2) << false;
+        QTest::newRow("a RIFF AVI") << tone.left(8) + "AVI " + tone.mid(12) << false;
+        QTest::newRow("format chunk cut short") << truncatedFormat << false;
+        QTest::newRow("chunk longer than the file") << oversizedChunk << false;
+        QTest::newRow("MIDI") << ReadFile(kProgramDir + "kwarx.dmd") << false;
+        QTest::newRow("text") << QByteArray("RIFF to nie jest plik dzwiekowy\r\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void recognisesWavePcmByContent() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, pcm);
+        QCOMPARE(IsWavePcm(bytes), pcm);
+    }
+
+    void everyEffectOfTheIssueSounds_data() {
+        QTest::addColumn<QString>("file");
+        for (int n = 1; n <= 4; ++n)
+            QTest::newRow(qPrintable(QString::number(n)))
+                << kProgramDir + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n);
+    }
+    void everyEffectOfTheIssueSounds() {
+        QFETCH(QString, file);
+        DiskRecording recording;
+        recording.effects().PlaySound(file, kSoundAsync);
+        QVERIFY(recording.waitFor(0.6));
+        const std::vector<float> played = recording.finish();
+        QVERIFY(Rms(played, 0, qint64(played.size())) > 0.01);
+    }
+
+    // Whatever comes next, the first effect stops sounding as soon as it is requested.
+    void aNewRequestCutsTheEffectSounding_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("another effect") << "second.wav" << true;
+        QTest::newRow("a missing file") << "missing.wav" << false;
+        QTest::newRow("a text file") << "text.wav" << false;
+    }
+    void aNewRequestCutsTheEffectSounding() {
+        QFETCH(QString, second);
+        QFETCH(bool, heard);
+        constexpr double kFirst = 440, kSecond = 660;
+        QTemporaryDir dir;
+        const QString first = writeFile(dir, "first.wav", ToneWave(kFirst, 2.0));
+        writeFile(dir, "second.wav", ToneWave(kSecond, 0.4));
+        writeFile(dir, "text.wav", "To nie jest dźwięk.\r\n");
+
+        DiskRecording recording;
+        recording.effects().PlaySound(first, kSoundAsync);
+        QVERIFY(recording.waitFor(0.5));
+        const qint64 request = recording.frames();
+        recording.effects().PlaySound(dir.filePath(second), kSoundAsync);
+        QVERIFY(recording.waitFor(0.5 + 1.0));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 window = FramesOf(0.1);
+        const qint64 start = FirstFrameWithTone(played, 0, kFirst, 0.4);
+        QVERIFY(start >= 0 && start < request - 2 * window);
+        QVERIFY(ToneLevel(played, request - 2 * window, window, kFirst) > 0.4);
+        // The buffers already mixed when the request came still play; then the tone is gone.
+        QVERIFY(ToneLevel(played, request + window, FramesOf(0.8), kFirst) < 0.01);
+        QCOMPARE(ToneLevel(played, request + window, FramesOf(0.2), kSecond) > 0.4, heard);
+        if (!heard)
+            QCOMPARE(Rms(played, request + window, FramesOf(0.8)), 0.0);
+    }
+
+    void unplayableFilesAreSilence_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing") << "missing.wav" << QByteArray();
+        QTest::newRow("text") << "text.wav" << QByteArray("Zwykły tekst.\r\n");
+        QTest::newRow("MIDI") << "music.wav" << ReadFile(kProgramDir + "kwarx.dmd");
+        QTest::newRow("float samples") << "float.wav" << floatTone(440, 0.3);
+    }
+    void unplayableFilesAreSilence() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        if (!bytes.isEmpty())
+            writeFile(dir, name, bytes);
+        DiskRecording recording;
+        recording.effects().PlaySound(dir.filePath(name), kSoundAsync);
+        QVERIFY(recording.waitFor(0.4));
+        const std::vector<float> played = recording.finish();
+        QVERIFY(!played.empty());
+        QCOMPARE(Rms(played, 0, qint64(played.size())), 0.0);
+    }
+
+    // A request without kSoundAsync returns once its sound has ended, so the next one does
+    // not cut it; with kSoundAsync it returns at once.
+    void onlyAnAsynchronousSoundIsCutByTheNext_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("heardInFull");
+        QTest::newRow("asynchronous") << int(kSoundAsync) << false;
+        QTest::newRow("synchronous") << 0 << true;
+    }
+    void onlyAnAsynchronousSoundIsCutByTheNext() {
+        QFETCH(int, flags);
+        QFETCH(bool, heardInFull);
+        constexpr double kFirst = 440, kSecond = 660, kLength = 0.3;
+        QTemporaryDir dir;
+        const QString first = writeFile(dir, "first.wav", ToneWave(kFirst, kLength));
+        const QString second = writeFile(dir, "second.wav", ToneWave(kSecond, kLength));
+        DiskRecording recording;
+        recording.effects().PlaySound(first, flags);
+        recording.effects().PlaySound(second, kSoundAsync);
+        QVERIFY(recording.waitFor(1.0));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 start = FirstFrameWithTone(played, 0, kSecond, 0.4);
+        QVERIFY(start >= 0);
+        const qint64 window = FramesOf(0.05);
+        QCOMPARE(ToneLevel(played, start - FramesOf(kLength) + window, window, kFirst) > 0.4,
+                 heardInFull);
+    }
+
+    void aLoopedSoundRepeatsUntilTheNextRequest() {
+        constexpr double kTone = 440;
+        QTemporaryDir dir;
+        const QString tone = writeFile(dir, "tone.wav", ToneWave(kTone, 0.2));
+        DiskRecording recording;
+        recording.effects().PlaySound(tone, kSoundAsync | kSoundLoop);
+        QVERIFY(recording.waitFor(1.0));
+        const qint64 request = recording.frames();
+        recording.effects().PlaySound(dir.filePath("missing.wav"), kSoundAsync);
+        QVERIFY(recording.waitFor(1.5));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 start = FirstFrameWithTone(played, 0, kTone, 0.4);
+        QVERIFY(start >= 0 && start + FramesOf(0.8) < request);
+        QVERIFY(ToneLevel(played, start + FramesOf(0.7), FramesOf(0.05), kTone) > 0.4);
+        QCOMPARE(Rms(played, request + FramesOf(0.1), FramesOf(0.3)), 0.0);
+    }
+
+    void musicAndAnEffectSoundTogether() {
+        constexpr double kTone = 1000;
+        QTemporaryDir dir;
+        const QString effect = writeFile(dir, "effect.wav", ToneWave(kTone, 0.5, 0.3));
+        DiskRecording recording;
+        recording.sequencer().Open(kProgramDir + "kwarx.dmd");
+        recording.sequencer().Play([](MidiSequencer::Report) {});
+        QVERIFY(recording.waitFor(1.5));
+        recording.effects().PlaySound(effect, kSoundAsync);
+        QVERIFY(recording.waitFor(3.5));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 start = FirstFrameWithTone(played, 0, kTone, 0.25);
+        QVERIFY(start > FramesOf(1.0));
+        const qint64 during = start + FramesOf(0.05), length = FramesOf(0.35);
+        QVERIFY(ToneLevel(played, during, length, kTone) > 0.25);
+        // Under the effect the music goes on, and after it too.
+        QVERIFY(RmsBesideTone(played, during, length, kTone) > 0.005);
+        QVERIFY(Rms(played, start + FramesOf(0.6), FramesOf(1.0)) > 0.005);
+    }
+
+    // No sound card, or none that opens: the program plays into SDL's dummy driver, and
+    // neither ALSA nor SDL say anything on the terminal.
+    void withoutADeviceItPlaysIntoNothingSilently_data() {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QByteArray>("device");
+        QTest::newRow("no such driver") << QByteArray("no-such-driver") << QByteArray();
+        QTest::newRow("ALSA without the card") << QByteArray("alsa") << QByteArray("hw:77");
+    }
+    void withoutADeviceItPlaysIntoNothingSilently() {
+        QFETCH(QByteArray, driver);
+        QFETCH(QByteArray, device);
+        qputenv("SDL_AUDIODRIVER", driver);
+        qputenv("AUDIODEV", device);
+        StderrCapture terminal;
+        {
+            AudioOutput output;
+            QVERIFY(output.IsOpen());
+            SdlSoundService effects(output);
+            effects.PlaySound(kProgramDir + "DZWIEK/dzwiek1.dmd", kSoundAsync);
+        }
+        qunsetenv("AUDIODEV");
+        QCOMPARE(terminal.text(), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestSoundService)
+#include "test_sound_service.moc"
