@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -104,7 +105,8 @@ bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256
 
 QImage DecodeJpegFile(const QString& path) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
+    // Some systems open a folder for reading, but it is no file to decode.
+    if (!file || QFileInfo(path).isDir())
         throw Error(QStringLiteral("Cannot open file ") + path);
 
     auto errors = std::make_unique<ErrorManager>();

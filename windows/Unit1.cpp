@@ -1,6 +1,8 @@
 #include "windows/Unit1.h"
 
+#include "app/AssetTable.h"
 #include "components/TBanner.h"
+#include "components/TBitCheckBox.h"
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
@@ -9,7 +11,7 @@
 #include "components/TOskelButton.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
-#include "platform/AssetPath.h"
+#include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "vcl/TLabel.h"
@@ -20,6 +22,7 @@
 #include "windows/PageStyle.h"
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
+#include "windows/SettingsFile.h"
 #include "windows/Unit5.h"
 
 namespace {
@@ -44,13 +47,13 @@ constexpr SectionButtonRow kSectionButtons[] = {
 // The four pictures, loaded in this order when the window is created.
 struct PictureLoad {
     TJPEGImage* TFORM1::*picture;
-    const char* asset;
+    Asset asset;
 };
 constexpr PictureLoad kPictureLoads[] = {
-    {&TFORM1::JPEGImage1, "PODST\\podst3.cdm"},
-    {&TFORM1::JPEGImage2, "PODST\\podst1.cdm"},
-    {&TFORM1::JPEGImage3, "PODST\\podst2.cdm"},
-    {&TFORM1::JPEGImage4, "PODST\\podst5.cdm"},
+    {&TFORM1::JPEGImage1, Asset::LeftPicture},
+    {&TFORM1::JPEGImage2, Asset::HomePicture1},
+    {&TFORM1::JPEGImage3, Asset::HomePicture2},
+    {&TFORM1::JPEGImage4, Asset::HomePicture3},
 };
 
 } // namespace
@@ -87,6 +90,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     OnCreate = [this] { FormCreate(); };
     OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
+    OnClose = [this] { FormClose(); };
 }
 
 void TFORM1::buildMenuColumn() {
@@ -200,12 +204,19 @@ void TFORM1::FormCreate() {
         if (button->isEnabled())
             button->setCursor(ScreenCursor(crHand));
     for (const PictureLoad& load : kPictureLoads)
-        (this->*load.picture)->SetFileName(AssetPath(QString::fromUtf8(load.asset)));
+        (this->*load.picture)->SetFileName(AssetFile(load.asset));
 }
 
 void TFORM1::FormKeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_F2)
         Application->ShowModal(Opcje);
+}
+
+// Writes the settings file; when that fails, the error box reports it and the program still
+// ends, so the reader can always close it.
+void TFORM1::FormClose() {
+    ReplaceWholeFile(AssetFile(Asset::Settings),
+                     SettingsText({Opcje->Muzyka->Checked(), Opcje->dzwiek->Checked()}));
 }
 
 void TFORM1::WinTaskbar1Click() {}

@@ -56,8 +56,13 @@ public:
     // Show page N: brings page `page` on screen; only a real change raises page-changed.
     void ShowPage(int page);
 
+    // The music file for the media player MediaPlayer1, chosen once by the options window's
+    // creation; the player opens it whenever the music starts.
+    QString MusicFileName;
+
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormClose();
     void WinTaskbar1Click();
     void STRONYPageChanged();
 

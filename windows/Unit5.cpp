@@ -1,7 +1,32 @@
 #include "windows/Unit5.h"
 
+#include "app/AssetTable.h"
+#include "components/TBitCheckBox.h"
 #include "components/TMSOfficeCaption.h"
+#include "components/TToolbarButton97.h"
+#include "content/StoredPictures.h"
+#include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
+#include "vcl/TApplication.h"
+#include "vcl/TBevel.h"
+#include "vcl/TScreen.h"
+#include "windows/Forms.h"
+#include "windows/HandCursor.h"
+#include "windows/SettingsFile.h"
+#include "windows/Unit1.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace {
+
+TBitCheckBox::Glyphs checkGlyphs() {
+    return {StoredPicture(QStringLiteral("check_unchecked.png")),
+            StoredPicture(QStringLiteral("check_checked.png")),
+            StoredPicture(QStringLiteral("check_grayed.png"))};
+}
+
+} // namespace
 
 TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
     SetBorderIcons(biSystemMenu);
@@ -11,6 +36,60 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
     setFont(MsSansSerifFont(11));
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
-    MSOfficeCaption1->SetCompany({QStringLiteral("Ustawienia"), Qt::white, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetCompany(
+        {QStringLiteral("Ustawienia"), Qt::white, ArialFont(13, fsBold | fsItalic)});
     MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+
+    Bevel2 =
+        new TBevel(Client(), QStringLiteral("Bevel2"), QRect(0, 0, 264, 126), TBevelShape::bsFrame);
+    Bevel1 = new TBevel(Client(), QStringLiteral("Bevel1"), QRect(8, 80, 249, 10),
+                        TBevelShape::bsBottomLine);
+
+    Muzyka = new TBitCheckBox(Client(), QStringLiteral("Muzyka"),
+                              QStringLiteral("Odtwarzaj muzykę w tle"), QRect(56, 16, 137, 17));
+    dzwiek = new TBitCheckBox(Client(), QStringLiteral("dzwiek"),
+                              QStringLiteral("Odtwarzaj efekty dźwiękowe"), QRect(56, 48, 169, 17));
+    for (TBitCheckBox* box : {Muzyka, dzwiek}) {
+        box->SetGlyphs(checkGlyphs());
+        box->SetChecked(true);
+    }
+    setTabOrder(Muzyka, dzwiek);
+    Muzyka->OnClick = [this] { MuzykaClick(); };
+
+    ToolbarButton972 = new TToolbarButton97(Client(), QStringLiteral("ToolbarButton972"),
+                                            QStringLiteral("Akceptuj"), QRect(88, 96, 89, 25));
+    ToolbarButton972->setFont(ArialFont(12, fsBold));
+    QPalette black = ToolbarButton972->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    ToolbarButton972->setPalette(black);
+    ToolbarButton972->SetGlyph(
+        QPixmap::fromImage(StoredPicture(QStringLiteral("accept.png"))),
+        QPixmap::fromImage(StoredPicture(QStringLiteral("accept_disabled.png"))));
+    connect(ToolbarButton972, &QAbstractButton::clicked, this,
+            [this] { Application->Handle([this] { ToolbarButton972Click(); }); });
+
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TOpcje::FormCreate() {
+    FORM1->MusicFileName = AssetFile(Asset::Music);
+    RegisterHandCursor();
+    ToolbarButton972->setCursor(ScreenCursor(crHand));
+
+    const QString settingsFile = AssetFile(Asset::Settings);
+    if (!QFileInfo::exists(settingsFile))
+        return;
+    // Setting the switches changes their look only: no click handler runs.
+    const Settings read = SettingsFromText(ReadWholeFile(settingsFile));
+    Muzyka->SetChecked(read.music);
+    dzwiek->SetChecked(read.effects);
+}
+
+void TOpcje::MuzykaClick() {
+    // The music follows the switch's new state here, once the music player exists.
+}
+
+void TOpcje::ToolbarButton972Click() {
+    // The click's sound effect (3) is played first here, once the effects exist.
+    Close();
 }

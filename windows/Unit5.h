@@ -2,13 +2,26 @@
 
 #include "vcl/TForm.h"
 
+class TBevel;
+class TBitCheckBox;
 class TMSOfficeCaption;
+class TToolbarButton97;
 
-// The options window: the music and effects switches.
+// The options window: the music and effects switches, which hold the program's two settings
+// and are read from the settings file when the window is created.
 class TOpcje : public TForm {
     Q_OBJECT
 public:
     TOpcje();
 
     TMSOfficeCaption* MSOfficeCaption1;
+    TBevel* Bevel2;
+    TBevel* Bevel1;
+    TBitCheckBox* Muzyka;
+    TBitCheckBox* dzwiek;
+    TToolbarButton97* ToolbarButton972;
+
+    void FormCreate();
+    void MuzykaClick();
+    void ToolbarButton972Click();
 };

@@ -1,0 +1,121 @@
+#include "platform/WholeFile.h"
+
+#include "platform/InOutError.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPathNotFound = 3;
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+File openFile(const QString& path, const char* mode) {
+#ifdef _WIN32
+    return File(
+        _wfopen(path.toStdWString().c_str(), QString::fromLatin1(mode).toStdWString().c_str()));
+#else
+    return File(std::fopen(QFile::encodeName(path).constData(), mode));
+#endif
+}
+
+fs::path nativePath(const QString& path) {
+#ifdef _WIN32
+    return fs::path(path.toStdWString());
+#else
+    return fs::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Writes, flushes and closes; the first failure is returned, the file closed in any case.
+std::error_code writeAndClose(File file, const QByteArray& bytes) {
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file.get()) !=
+            size_t(bytes.size()) ||
+        std::fflush(file.get()) != 0)
+        return LastSystemError();
+#ifdef _WIN32
+    if (_commit(_fileno(file.get())) != 0)
+        return LastSystemError();
+#else
+    if (fsync(fileno(file.get())) != 0)
+        return LastSystemError();
+#endif
+    if (std::fclose(file.release()) != 0)
+        return LastSystemError();
+    return {};
+}
+
+// A new file beside `path`, under a name nobody else uses.
+std::pair<File, QString> createFileBeside(const QString& path) {
+    for (int attempt = 0;; ++attempt) {
+        const QString name =
+            path + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                 QLatin1Char('0'));
+        File file = openFile(name, "wbx");
+        if (file)
+            return {std::move(file), name};
+        const std::error_code failure = LastSystemError();
+        // Creating a file in a folder that is not there: the old system's "path not found".
+        if (failure == std::errc::no_such_file_or_directory)
+            ThrowInOutError(kPathNotFound);
+        if (failure != std::errc::file_exists || attempt == 8)
+            ThrowInOutError(failure);
+    }
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString& path) {
+    File file = openFile(path, "rb");
+    if (!file)
+        ThrowInOutError(LastSystemError());
+    QByteArray bytes;
+    char chunk[4096];
+    for (;;) {
+        const size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (n < sizeof chunk && std::ferror(file.get()))
+            ThrowInOutError(LastSystemError());
+        bytes.append(chunk, qsizetype(n));
+        if (n < sizeof chunk)
+            return bytes;
+    }
+}
+
+void ReplaceWholeFile(const QString& path, const QByteArray& bytes) {
+    const fs::path target = nativePath(path);
+    std::error_code statusFailure;
+    const fs::file_status old = fs::status(target, statusFailure);
+    const bool replacing = !statusFailure && fs::is_regular_file(old);
+    if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
+        ThrowInOutError(std::make_error_code(std::errc::permission_denied));
+
+    auto [file, newName] = createFileBeside(path);
+    const fs::path newFile = nativePath(newName);
+    std::error_code failure = writeAndClose(std::move(file), bytes);
+    if (!failure && replacing) {
+        std::error_code ignored; // the new file keeps its default permissions then
+        fs::permissions(newFile, old.permissions(), ignored);
+    }
+    if (!failure)
+        fs::rename(newFile, target, failure);
+    if (failure) {
+        std::error_code ignored;
+        fs::remove(newFile, ignored);
+        ThrowInOutError(failure);
+    }
+}

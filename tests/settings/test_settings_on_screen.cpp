@@ -1,0 +1,239 @@
+// The real program in an X server of the test's own: it shows the switches as the settings
+// file beside it says, takes the reader's change, and writes it back when it is closed.
+#include "../support/XvfbSession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::unique_ptr<XvfbSession> session;
+
+const QString kMainTitle = QStringLiteral("Kwarx #1 ");
+const QString kOptionsTitle = QStringLiteral("Ustawienia ");
+
+QImage storedPicture(const char* name) {
+    return QImage(QStringLiteral(KWARX_PICTURES_DIR "/") + QString::fromLatin1(name));
+}
+
+QImage screenShot(const QRect& area) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the opaque pixels of `part` appear as they are in `whole`.
+QList<QPoint> placesOf(const QImage& whole, const QImage& picture) {
+    const QImage part = picture.convertToFormat(QImage::Format_ARGB32);
+    QList<QPoint> places;
+    for (int y = 0; y + part.height() <= whole.height(); ++y)
+        for (int x = 0; x + part.width() <= whole.width(); ++x) {
+            bool same = true;
+            for (int j = 0; same && j < part.height(); ++j)
+                for (int i = 0; same && i < part.width(); ++i)
+                    same = qAlpha(part.pixel(i, j)) < 255 ||
+                           whole.pixel(x + i, y + j) == (part.pixel(i, j) | 0xff000000u);
+            if (same)
+                places << QPoint(x, y);
+        }
+    return places;
+}
+
+// The switches as the options window shows them: music first, then effects, each true when
+// the checked glyph is drawn. Empty until both are on screen.
+std::optional<std::pair<bool, bool>> switchesOnScreen(const QRect& window) {
+    const QImage shot = screenShot(window);
+    QList<std::pair<int, bool>> glyphs; // top, checked
+    for (const QPoint& p : placesOf(shot, storedPicture("check_checked.png")))
+        glyphs << std::pair(p.y(), true);
+    for (const QPoint& p : placesOf(shot, storedPicture("check_unchecked.png")))
+        glyphs << std::pair(p.y(), false);
+    if (glyphs.size() != 2)
+        return std::nullopt;
+    std::sort(glyphs.begin(), glyphs.end());
+    return std::pair(glyphs[0].second, glyphs[1].second);
+}
+
+// Waits for `condition`, looking again every tenth of a second, for at most `ms`.
+bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+QRect windowTitled(const QString& title) {
+    return FindWindow(session->display(), title);
+}
+
+bool movePointer(QPoint to) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), session->display());
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
+// The program directory of the build copied to `to`, with `settings` as its settings file.
+void copyProgramDir(const QString& to, const QByteArray& settings) {
+    const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+    QFile file(to + "/kwarx.cfg");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(settings);
+}
+
+class RunningReader {
+public:
+    RunningReader(const QString& programDir, const QString& currentDir) {
+        process_.setWorkingDirectory(currentDir);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), session->display());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(programDir + "/kwarx", {});
+    }
+    // Kills the program should the test have ended before it did.
+    ~RunningReader() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+// The close button at the right end of a window's caption bar.
+QPoint closeBoxOf(const QRect& window) {
+    return window.topLeft() + QPoint(window.width() - 3 - 10, 3 + 9);
+}
+
+} // namespace
+
+class TestSettingsOnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void readerChangesASwitchAndFindsItNextTime() {
+        QVERIFY(session->running());
+        QTemporaryDir base;
+        const QString programDir = base.filePath("kwarx");
+        const QString elsewhere = base.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        copyProgramDir(programDir, "FALSE\r\nTRUE\r\n");
+
+        {
+            RunningReader reader(programDir, elsewhere);
+            QVERIFY(reader.process().waitForStarted(5000));
+            QRect main;
+            QVERIFY2(waitFor([&] { return !(main = windowTitled(kMainTitle)).isEmpty(); }),
+                     "no main window");
+            // The pointer over the main window gives it the keys as well.
+            QVERIFY(movePointer(main.center()));
+            QRect options;
+            QVERIFY2(waitFor([&] {
+                         PressKey(session->display(), "F2");
+                         return waitFor(
+                             [&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
+                             1000);
+                     }),
+                     "F2 opened no options window");
+
+            std::optional<std::pair<bool, bool>> shown;
+            QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
+            QCOMPARE(*shown, std::pair(false, true));
+
+            // Turn the effects off with a click on their switch, then accept.
+            const QImage shot = screenShot(options);
+            const QList<QPoint> checked = placesOf(shot, storedPicture("check_checked.png"));
+            QCOMPARE(checked.size(), 1);
+            QVERIFY(ClickAt(session->display(), options.topLeft() + checked[0] + QPoint(9, 7)));
+            QVERIFY(waitFor([&] { return switchesOnScreen(options) == std::pair(false, false); }));
+            const QList<QPoint> accept = placesOf(screenShot(options), storedPicture("accept.png"));
+            QCOMPARE(accept.size(), 1);
+            QVERIFY(ClickAt(session->display(), options.topLeft() + accept[0] + QPoint(8, 8)));
+            QVERIFY2(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }),
+                     "\"Akceptuj\" left the options window open");
+
+            QVERIFY(ClickAt(session->display(), closeBoxOf(main)));
+            QVERIFY(reader.process().waitForFinished(15000));
+            QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(reader.process().exitCode(), 0);
+        }
+        QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));
+        QVERIFY(!QFile::exists(elsewhere + "/kwarx.cfg"));
+
+        // The next start, from the same other folder, shows the choice the reader made.
+        {
+            RunningReader reader(programDir, elsewhere);
+            QVERIFY(reader.process().waitForStarted(5000));
+            QRect main;
+            QVERIFY(waitFor([&] { return !(main = windowTitled(kMainTitle)).isEmpty(); }));
+            QVERIFY(movePointer(main.center()));
+            QRect options;
+            QVERIFY(waitFor([&] {
+                PressKey(session->display(), "F2");
+                return waitFor([&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
+                               1000);
+            }));
+            std::optional<std::pair<bool, bool>> shown;
+            QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
+            QCOMPARE(*shown, std::pair(false, false));
+            QVERIFY(ClickAt(session->display(), closeBoxOf(options)));
+            QVERIFY(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }));
+            QVERIFY(ClickAt(session->display(), closeBoxOf(main)));
+            QVERIFY(reader.process().waitForFinished(15000));
+            QCOMPARE(reader.process().exitCode(), 0);
+        }
+        QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));
+    }
+};
+
+int main(int argc, char** argv) {
+    session = std::make_unique<XvfbSession>();
+    if (session->running()) {
+        qputenv("DISPLAY", session->display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int status = 1;
+    {
+        QGuiApplication app(argc, argv);
+        TestSettingsOnScreen test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    session.reset();
+    return status;
+}
+
+#include "test_settings_on_screen.moc"

@@ -1,0 +1,255 @@
+// The text file reading and writing under the settings file: the line rules, the runtime's
+// input/output error messages, and files replaced in one piece.
+#include "platform/Error.h"
+#include "platform/InOutError.h"
+#include "platform/TextLines.h"
+#include "platform/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readBack(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// Files larger than `bytes` cannot be written while it lives: the system's own refusal in
+// the middle of a write, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit old_{};
+};
+
+} // namespace
+
+class TestTextFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void readsLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        using L = QList<QByteArray>;
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b", ""};
+        QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << L{"a", "b", ""};
+        QTest::newRow("LF alone is text") << QByteArray("a\nb\n") << L{"a\nb\n", "", ""};
+        QTest::newRow("only one LF after the CR") << QByteArray("a\r\n\nb") << L{"a", "\nb", ""};
+        QTest::newRow("CR CR is an empty line") << QByteArray("a\r\rb") << L{"a", "", "b"};
+        QTest::newRow("no line end at the end") << QByteArray("a") << L{"a", "", ""};
+        QTest::newRow("empty") << QByteArray() << L{"", "", ""};
+        QTest::newRow("Ctrl-Z ends the text") << QByteArray("a\x1a"
+                                                            "b\r\nc")
+                                              << L{"a", "", ""};
+        QTest::newRow("Ctrl-Z first") << QByteArray("\x1a"
+                                                    "a\r\n")
+                                      << L{"", "", ""};
+        QTest::newRow("NUL is text")
+            << QByteArray("a\0b\r\nc", 6) << L{QByteArray("a\0b", 3), "c", ""};
+        QTest::newRow("long line read whole")
+            << QByteArray(100000, 'x') + "\r\ny" << L{QByteArray(100000, 'x'), "y", ""};
+    }
+    void readsLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, lines);
+        TextLineReader reader(text);
+        for (const QByteArray& line : lines)
+            QCOMPARE(reader.ReadLine(), line);
+    }
+
+    void writesLinesWithCrLf() {
+        QCOMPARE(TextFileBytes({"TRUE", "FALSE"}), QByteArray("TRUE\r\nFALSE\r\n"));
+        QCOMPARE(TextFileBytes({""}), QByteArray("\r\n"));
+    }
+
+    void runtimeMessages_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2") << 2 << "File not found";
+        QTest::newRow("3") << 3 << "Invalid filename";
+        QTest::newRow("4") << 4 << "Too many open files";
+        QTest::newRow("5") << 5 << "File access denied";
+        QTest::newRow("100") << 100 << "Read beyond end of file";
+        QTest::newRow("101") << 101 << "Disk full";
+        QTest::newRow("106") << 106 << "Invalid numeric input";
+        QTest::newRow("other") << 32 << "I/O error 32";
+        QTest::newRow("near a known one") << 102 << "I/O error 102";
+    }
+    void runtimeMessages() {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QCOMPARE(InOutErrorMessage(code), message);
+    }
+
+    void systemFailureMessages_data() {
+        QTest::addColumn<int>("errnoValue");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such file") << ENOENT << "File not found";
+        QTest::newRow("not a folder on the way") << ENOTDIR << "Invalid filename";
+        QTest::newRow("name too long") << ENAMETOOLONG << "Invalid filename";
+        QTest::newRow("too many open") << EMFILE << "Too many open files";
+        QTest::newRow("permission") << EACCES << "File access denied";
+        QTest::newRow("not permitted") << EPERM << "File access denied";
+        QTest::newRow("read-only medium") << EROFS << "File access denied";
+        QTest::newRow("a folder") << EISDIR << "File access denied";
+        QTest::newRow("no space") << ENOSPC << "Disk full";
+        QTest::newRow("too large") << EFBIG << "Disk full";
+        // The system's own numbers never pass for runtime codes of another meaning.
+        QTest::newRow("device error is no denial")
+            << EIO << QStringLiteral("I/O error %1").arg(EIO);
+        QTest::newRow("network error is no full disk")
+            << ENETUNREACH << QStringLiteral("I/O error %1").arg(ENETUNREACH);
+    }
+    void systemFailureMessages() {
+        QFETCH(int, errnoValue);
+        QFETCH(QString, message);
+        QCOMPARE(InOutErrorMessage(std::error_code(errnoValue, std::generic_category())), message);
+        QCOMPARE(failureOf([&] {
+                     ThrowInOutError(std::error_code(errnoValue, std::generic_category()));
+                 }),
+                 message);
+    }
+
+    void readingFails_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing"
+                                 << "File not found";
+        QTest::newRow("a folder") << "folder"
+                                  << "File access denied";
+        QTest::newRow("under a regular file") << "under file"
+                                              << "Invalid filename";
+    }
+    void readingFails() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath("kwarx.cfg");
+        if (setup == "folder")
+            QDir().mkpath(path);
+        if (setup == "under file") {
+            writeFile(dir.filePath("plain"), "x");
+            path = dir.filePath("plain/kwarx.cfg");
+        }
+        QCOMPARE(failureOf([&] { ReadWholeFile(path); }), message);
+    }
+
+    void readsWholeFile() {
+        QTemporaryDir dir;
+        const QByteArray bytes = QByteArray(10000, 'a') + QByteArray("\0\x1a\r\n", 4) + "end";
+        writeFile(dir.filePath("f"), bytes);
+        QCOMPARE(ReadWholeFile(dir.filePath("f")), bytes);
+        writeFile(dir.filePath("empty"), {});
+        QCOMPARE(ReadWholeFile(dir.filePath("empty")), QByteArray());
+    }
+
+    void replacesTheFile_data() {
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("no file yet") << QByteArray();
+        QTest::newRow("a longer old file") << QByteArray("FALSE\r\nFALSE\r\nand more besides\r\n");
+        QTest::newRow("a shorter old file") << QByteArray("T");
+    }
+    void replacesTheFile() {
+        QFETCH(QByteArray, old);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kwarx.cfg");
+        if (!old.isEmpty())
+            writeFile(path, old);
+        ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");
+        QCOMPARE(readBack(path), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"kwarx.cfg"});
+    }
+
+    // A write that fails reports the runtime's error and leaves the old file as it was, with
+    // no new file left behind.
+    void failedReplaceKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder missing") << "missing folder"
+                                        << "Invalid filename";
+        QTest::newRow("under a regular file") << "under file"
+                                              << "Invalid filename";
+        QTest::newRow("read-only old file") << "read-only"
+                                            << "File access denied";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "File access denied";
+        QTest::newRow("refused in the middle of writing") << "size limit"
+                                                          << "Disk full";
+    }
+    void failedReplaceKeepsTheOldFile() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath("kwarx.cfg");
+        const QByteArray old = "FALSE\r\nFALSE\r\n";
+        if (setup == "missing folder")
+            path = dir.filePath("gone/kwarx.cfg");
+        if (setup == "under file")
+            path = dir.filePath("kwarx.cfg/kwarx.cfg");
+        if (setup == "folder")
+            QDir().mkpath(path);
+        else
+            writeFile(dir.filePath("kwarx.cfg"), old);
+        if (setup == "read-only")
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+        QString failure;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (setup == "size limit")
+                limit = std::make_unique<FileSizeLimit>(4);
+            failure = failureOf([&] { ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n"); });
+        }
+        QCOMPARE(failure, message);
+        if (setup != "folder")
+            QCOMPARE(readBack(dir.filePath("kwarx.cfg")), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"kwarx.cfg"});
+    }
+
+    void keepsTheOldFilesPermissions() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kwarx.cfg");
+        writeFile(path, "FALSE\r\nFALSE\r\n");
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QFile::setPermissions(path, permissions);
+        ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFiles)
+#include "test_text_files.moc"

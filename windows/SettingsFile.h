@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+// The two choices the settings file keeps from one run to the next: a line for the music and
+// one for the effects, each "TRUE" or "FALSE" ended by CR LF.
+struct Settings {
+    bool music = true;
+    bool effects = true;
+};
+
+// The choices a settings file's bytes hold: a line is on only when it is exactly "TRUE";
+// anything else, a missing line too, is off.
+Settings SettingsFromText(const QByteArray& text);
+
+// The bytes of the settings file for `settings`.
+QByteArray SettingsText(const Settings& settings);
