@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "platform/Error.h"
+#include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
@@ -76,6 +77,8 @@ bool StartUp() {
 int RunReader() {
     TApplication application;
     PrepareUserInterface();
+    // The one audio device of the run, open from here to the end of the program.
+    OpenProgramAudio();
     if (!StartUp())
         return 1;
     const int status = application.Run();

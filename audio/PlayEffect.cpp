@@ -1,7 +1,7 @@
 #include "audio/PlayEffect.h"
 
+#include "app/AssetTable.h"
 #include "components/TWavePlayer.h"
-#include "platform/AssetPath.h"
 
 namespace {
 
@@ -19,6 +19,6 @@ void ConnectEffectsSwitch(std::function<bool()> isOn) {
 void PlayEffect(TWavePlayer* player, int effect) {
     if (!effectsSwitch() || !effectsSwitch()())
         return;
-    player->SetFileName(AssetPath(QStringLiteral("DZWIEK\\dzwiek%1.dmd").arg(effect)));
+    player->SetFileName(AssetFile(EffectAsset(effect)));
     player->Play();
 }

@@ -1,11 +1,14 @@
 #include "windows/Unit1.h"
 
 #include "app/AssetTable.h"
+#include "audio/BackgroundMusic.h"
+#include "audio/PlayEffect.h"
 #include "components/TBanner.h"
 #include "components/TBitCheckBox.h"
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
+#include "components/TWavePlayer.h"
 #include "components/TWinTaskbar.h"
 #include "components/TwiaTile.h"
 #include "components/TOskelButton.h"
@@ -15,6 +18,7 @@
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "vcl/TLabel.h"
+#include "vcl/TMediaPlayer.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
 #include "vcl/TScreen.h"
@@ -88,9 +92,20 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     WinTaskbar1 = new TWinTaskbar(this, QStringLiteral("WinTaskbar1"), AppIcon());
     WinTaskbar1->OnClick = [this] { WinTaskbar1Click(); };
 
+    WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
+    WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
+    MediaPlayer1 = new TMediaPlayer(this, QStringLiteral("MediaPlayer1"));
+    MediaPlayer1->OnNotify = [this] { MediaPlayer1Notify(); };
+
     OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
     OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
     OnClose = [this] { FormClose(); };
+
+    // The music player's automatic open, by device type alone, once the window is built. A
+    // machine without a synthesizer, sound font or sound card is told so once, and the
+    // reader goes on without music.
+    Application->Handle([this] { MediaPlayer1->Open(); });
 }
 
 void TFORM1::buildMenuColumn() {
@@ -207,6 +222,10 @@ void TFORM1::FormCreate() {
         (this->*load.picture)->SetFileName(AssetFile(load.asset));
 }
 
+// At the first activation after start-up only: a modal window closing hands the focus back
+// without running this again.
+void TFORM1::FormActivate() { StartOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked()); }
+
 void TFORM1::FormKeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_F2)
         Application->ShowModal(Opcje);
@@ -221,4 +240,8 @@ void TFORM1::FormClose() {
 
 void TFORM1::WinTaskbar1Click() {}
 
-void TFORM1::STRONYPageChanged() {}
+void TFORM1::STRONYPageChanged() { PlayEffect(WavePlayer1, kPageChangeEffect); }
+
+void TFORM1::MediaPlayer1Notify() {
+    ContinueOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked());
+}

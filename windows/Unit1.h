@@ -11,15 +11,17 @@ class TGradPan;
 class TJPEGImage;
 class TLabel;
 class TMSOfficeCaption;
+class TMediaPlayer;
 class TNotebook;
 class TOskelButton;
 class TRichEdit;
 class TToolbarButton97;
+class TWavePlayer;
 class TWinTaskbar;
 class TwiaTile;
 
 // The main window: the menu column, the page notebook with the 39 pages, the
-// scrolling banner and the tray icon.
+// scrolling banner, the tray icon, the effects' wave player and the music player.
 class TFORM1 : public TForm {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
     TJPEGImage* JPEGImage4;
     TNotebook* Tipsy;
     std::array<PageParts, kPageCount> Pages;
+    TWavePlayer* WavePlayer1;
+    TMediaPlayer* MediaPlayer1;
 
     // Every action button of the pages, page by page.
     std::vector<TOskelButton*> ActionButtons() const;
@@ -56,15 +60,13 @@ public:
     // Show page N: brings page `page` on screen; only a real change raises page-changed.
     void ShowPage(int page);
 
-    // The music file for the media player MediaPlayer1, chosen once by the options window's
-    // creation; the player opens it whenever the music starts.
-    QString MusicFileName;
-
     void FormCreate();
+    void FormActivate();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormClose();
     void WinTaskbar1Click();
     void STRONYPageChanged();
+    void MediaPlayer1Notify();
 
 private:
     void buildMenuColumn();

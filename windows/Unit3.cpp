@@ -1,5 +1,6 @@
 #include "windows/Unit3.h"
 
+#include "components/TWavePlayer.h"
 #include "vcl/Fonts.h"
 
 TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
@@ -8,4 +9,7 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
     SetPosition(TPosition::poScreenCenter);
     SetColor(QColor(192, 192, 192));
     setFont(MsSansSerifFont(11));
+
+    WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
+    WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
 }

@@ -1,6 +1,7 @@
 #include "windows/Unit4.h"
 
 #include "components/TMSOfficeCaption.h"
+#include "components/TWavePlayer.h"
 #include "vcl/Fonts.h"
 
 TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
@@ -15,4 +16,7 @@ TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany({QStringLiteral("Zdjęcie"), Qt::white, ArialFont(13, fsBold | fsItalic)});
     MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+
+    WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
+    WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
 }

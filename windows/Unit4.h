@@ -3,6 +3,7 @@
 #include "vcl/TForm.h"
 
 class TMSOfficeCaption;
+class TWavePlayer;
 
 // The photo viewer.
 class TZDJECIE : public TForm {
@@ -11,4 +12,6 @@ public:
     TZDJECIE();
 
     TMSOfficeCaption* MSOfficeCaption1;
+    // Part of the window's definition, though the viewer plays no effect.
+    TWavePlayer* WavePlayer1;
 };

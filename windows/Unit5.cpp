@@ -1,14 +1,18 @@
 #include "windows/Unit5.h"
 
 #include "app/AssetTable.h"
+#include "audio/BackgroundMusic.h"
+#include "audio/PlayEffect.h"
 #include "components/TBitCheckBox.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
+#include "components/TWavePlayer.h"
 #include "content/StoredPictures.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBevel.h"
+#include "vcl/TMediaPlayer.h"
 #include "vcl/TScreen.h"
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
@@ -68,11 +72,16 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
     connect(ToolbarButton972, &QAbstractButton::clicked, this,
             [this] { Application->Handle([this] { ToolbarButton972Click(); }); });
 
+    WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
+    WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
+    // Every effect of the program asks the effects switch of the one options window.
+    ConnectEffectsSwitch([] { return Opcje && Opcje->dzwiek->Checked(); });
+
     OnCreate = [this] { FormCreate(); };
 }
 
 void TOpcje::FormCreate() {
-    FORM1->MusicFileName = AssetFile(Asset::Music);
+    FORM1->MediaPlayer1->SetFileName(AssetFile(Asset::Music));
     RegisterHandCursor();
     ToolbarButton972->setCursor(ScreenCursor(crHand));
 
@@ -86,10 +95,10 @@ void TOpcje::FormCreate() {
 }
 
 void TOpcje::MuzykaClick() {
-    // The music follows the switch's new state here, once the music player exists.
+    StartOrCloseMusic(*FORM1->MediaPlayer1, Muzyka->Checked());
 }
 
 void TOpcje::ToolbarButton972Click() {
-    // The click's sound effect (3) is played first here, once the effects exist.
+    PlayEffect(WavePlayer1, kButtonEffect);
     Close();
 }

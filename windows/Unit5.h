@@ -6,6 +6,7 @@ class TBevel;
 class TBitCheckBox;
 class TMSOfficeCaption;
 class TToolbarButton97;
+class TWavePlayer;
 
 // The options window: the music and effects switches, which hold the program's two settings
 // and are read from the settings file when the window is created.
@@ -20,6 +21,7 @@ public:
     TBitCheckBox* Muzyka;
     TBitCheckBox* dzwiek;
     TToolbarButton97* ToolbarButton972;
+    TWavePlayer* WavePlayer1;
 
     void FormCreate();
     void MuzykaClick();

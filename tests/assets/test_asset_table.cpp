@@ -5,6 +5,7 @@
 #include "app/AssetTable.h"
 #include "components/TJPEGImage.h"
 #include "platform/ProgramFile.h"
+#include "vcl/TMediaPlayer.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 
@@ -162,7 +163,8 @@ private slots:
             QDir().mkpath(dir + "kwarx.dmd");
 
         ReaderUnderTest reader(dir);
-        QCOMPARE(FORM1->MusicFileName, besideTheProgram ? dir + "kwarx.dmd" : "kwarx.dmd");
+        QCOMPARE(FORM1->MediaPlayer1->FileName(),
+                 besideTheProgram ? dir + "kwarx.dmd" : "kwarx.dmd");
     }
 };
 

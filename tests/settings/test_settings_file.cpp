@@ -268,9 +268,14 @@ private slots:
         limit.reset();
 
         QCOMPARE(status, 0);
-        QCOMPARE(reader.boxes().size(), 1);
-        QCOMPARE(reader.boxes()[0].title, QStringLiteral("Kwarx #1"));
-        QCOMPARE(reader.boxes()[0].text, box);
+        // Under a regular file there is no music either, and the first activation says so too.
+        QStringList texts;
+        for (const ShownBox& shown : reader.boxes()) {
+            QCOMPARE(shown.title, QStringLiteral("Kwarx #1"));
+            texts << shown.text;
+        }
+        QCOMPARE(texts.size(), setup == "under file" ? 2 : 1);
+        QCOMPARE(texts.count(box), 1);
         if (setup != "under file") {
             QCOMPARE(ReadFile(dir_->path() + kSettings), old);
             QFile::setPermissions(dir_->path() + kSettings, QFile::ReadOwner | QFile::WriteOwner);

@@ -1,0 +1,164 @@
+// The background music as the reader's three handlers drive the music player: the main
+// window's first activation, the player's notification and the music switch. The device is a
+// fake that logs what it is sent; each row is a sequence of what the reader does.
+#include "../support/TestSupport.h"
+#include "FakeSequencer.h"
+
+#include "components/TBitCheckBox.h"
+#include "components/TToolbarButton97.h"
+#include "vcl/TApplication.h"
+#include "vcl/TMediaPlayer.h"
+#include "windows/Forms.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QTest>
+
+namespace {
+
+using Report = MidiSequencer::Report;
+
+// Runs `steps` from `at`; "F2" opens the options window modally and runs the steps after it
+// inside its loop, up to and including the "accept" or "close" that closes it again.
+void run(const QStringList& steps, qsizetype& at, FakeSequencer& device, ProgramDirCopy& dir) {
+    while (at < steps.size()) {
+        const QString step = steps[at++];
+        if (step == "activate") {
+            FORM1->Show();
+            FORM1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(FORM1));
+        } else if (step == "F2") {
+            WhenIdle([&] { run(steps, at, device, dir); });
+            QTest::keyClick(FORM1, Qt::Key_F2);
+        } else if (step == "switch") {
+            QTest::mouseClick(Opcje->Muzyka, Qt::LeftButton);
+        } else if (step == "accept") {
+            QTest::mouseClick(Opcje->ToolbarButton972, Qt::LeftButton);
+            return;
+        } else if (step == "close") {
+            Opcje->Close();
+            return;
+        } else if (step == "credits" || step == "photo") {
+            TForm* window = step == "credits" ? static_cast<TForm*>(REDAKCJA) : ZDJECIE;
+            WhenIdle([window] { window->Close(); });
+            Application->ShowModal(window);
+            QVERIFY(QTest::qWaitForWindowActive(FORM1));
+        } else if (step == "end") {
+            device.end();
+            device.deliver();
+        } else if (step == "deliver") {
+            device.deliver();
+        } else if (step.startsWith("report 1 ")) {
+            const QString kind = step.mid(9);
+            device.report(1, kind == "superseded" ? Report::Superseded
+                             : kind == "aborted"  ? Report::Aborted
+                                                  : Report::Failure);
+            device.deliver();
+        } else if (step == "lose the music file") {
+            dir.remove("kwarx.dmd");
+        } else {
+            QFAIL(qPrintable("no such step: " + step));
+        }
+    }
+}
+
+} // namespace
+
+class TestMusicHandlers : public QObject {
+    Q_OBJECT
+private slots:
+    void sequences_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList started{"open", "close", "open kwarx.dmd", "play"};
+        const QStringList again{"resume", "rewind", "play"};
+        const QStringList offOn{"close", "open kwarx.dmd", "play"};
+        QTest::newRow("music on: the piece starts at the first activation")
+            << "" << QStringList{"activate"} << started << QStringList();
+        QTest::newRow("music off: the first activation closes the device")
+            << "music off" << QStringList{"activate"} << QStringList{"open", "close"}
+            << QStringList();
+        QTest::newRow("every end plays the piece again from its start")
+            << "" << QStringList{"activate", "end", "end"} << started + again + again
+            << QStringList();
+        QTest::newRow("switched off it stops, switched on it starts from the beginning")
+            << "" << QStringList{"activate", "F2", "switch", "switch", "close"} << started + offOn
+            << QStringList();
+        QTest::newRow("music off at start: switched on, the piece starts")
+            << "music off" << QStringList{"activate", "F2", "switch", "accept"}
+            << QStringList{"open", "close", "open kwarx.dmd", "play"} << QStringList();
+        QTest::newRow("Akceptuj and closing the windows restart nothing")
+            << "" << QStringList{"activate", "F2", "accept", "F2", "close", "credits", "photo"}
+            << started << QStringList();
+        QTest::newRow("the report of the play cut off by the switch starts nothing")
+            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "deliver"}
+            << started + offOn << QStringList();
+        QTest::newRow("nor does a report that it was superseded")
+            << ""
+            << QStringList{"activate", "F2", "switch", "switch", "close", "report 1 superseded"}
+            << started + offOn << QStringList();
+        QTest::newRow("nor one that it failed")
+            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "report 1 failure"}
+            << started + offOn << QStringList();
+        QTest::newRow("the new play still loops")
+            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "deliver", "end"}
+            << started + offOn + again << QStringList();
+        QTest::newRow("a report while music is on and the player closed")
+            << ""
+            << QStringList{"activate", "lose the music file", "F2", "switch", "switch", "close",
+                           "deliver"}
+            << QStringList{"open", "close", "open kwarx.dmd", "play", "close", "open kwarx.dmd"}
+            << QStringList{"Cannot open the file %dir/kwarx.dmd.", "No MCI device open."};
+        QTest::newRow("music file missing everywhere: one box, then silence")
+            << "no music file" << QStringList{"activate", "F2", "accept", "credits"}
+            << QStringList{"open", "close", "open kwarx.dmd"}
+            << QStringList{"Cannot open the file kwarx.dmd."};
+        QTest::newRow("no synthesizer: told at start-up and at the first activation")
+            << "no synthesizer" << QStringList{"activate"} << QStringList{"open", "open kwarx.dmd"}
+            << QStringList{"Failed to load SoundFont.", "Failed to load SoundFont."};
+        QTest::newRow("a device without a message")
+            << "device without a message" << QStringList{"activate"}
+            << QStringList{"open", "open kwarx.dmd"}
+            << QStringList{"Unknown error code.", "Unknown error code."};
+    }
+    void sequences() {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, boxes);
+        ProgramDirCopy dir;
+        dir.remove("kwarx.cfg");
+        if (setup == "music off")
+            dir.write("kwarx.cfg", "FALSE\r\nTRUE\r\n");
+        if (setup == "no music file")
+            dir.remove("kwarx.dmd");
+        FakeSequencer device;
+        if (setup == "no synthesizer")
+            device.openFails = QStringLiteral("Failed to load SoundFont");
+        if (setup == "device without a message")
+            device.openFails = QString();
+        {
+            ReaderUnderTest reader(dir.path());
+            QVERIFY(reader.started());
+            qsizetype at = 0;
+            run(steps, at, device, dir);
+            if (QTest::currentTestFailed())
+                return;
+            QStringList shown;
+            for (const ShownBox& box : reader.boxes())
+                shown << box.text;
+            QCOMPARE(shown, boxes.replaceInStrings("%dir/", dir.path()));
+        }
+        // The end of the program closes the device if it is open.
+        QCOMPARE(device.log.mid(0, sent.size()), sent);
+        QCOMPARE(device.log.mid(sent.size()),
+                 sent.endsWith("play") ? QStringList{"close"} : QStringList());
+    }
+};
+
+QTEST_MAIN(TestMusicHandlers)
+#include "test_music_handlers.moc"
