@@ -52,8 +52,8 @@ AudioOutput::AudioOutput() {
 }
 
 AudioOutput::~AudioOutput() {
-    if (!open_)
-        return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_)
+        Mix_CloseAudio();
+    // All of SDL, also the session bus connection that its audio opened.
+    SDL_Quit();
 }
