@@ -5,6 +5,7 @@
 #include "platform/MidiFile.h"
 
 #include <QFile>
+#include <QThread>
 #include <SDL2/SDL_mixer.h>
 #include <fluidsynth.h>
 
@@ -75,6 +76,17 @@ void FluidSynthSequencer::makeSynth() {
     }
     synth_ = synth;
     Mix_HookMusic(render, this);
+}
+
+void FluidSynthSequencer::Prepare(QThread* userInterface) {
+    userInterface_.moveToThread(userInterface);
+    if (!output_.IsOpen())
+        return;
+    try {
+        makeSynth();
+    } catch (const Error&) {
+        // Open tries again and reports it.
+    }
 }
 
 void FluidSynthSequencer::Open(const QString& fileName) {

@@ -8,6 +8,7 @@
 #include <mutex>
 
 class AudioOutput;
+class QThread;
 
 // The General MIDI sound font of the Debian package timgm6mb-soundfont.
 inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -30,6 +31,10 @@ public:
     void Play(Notify notify) override;
     // The sequencer cannot pause, so it refuses to resume.
     void Resume(Notify notify) override;
+
+    // Makes the synthesizer ahead of the first open, on whatever thread calls it, and hands
+    // the notifications to `userInterface`'s thread. A failure here is raised again by Open.
+    void Prepare(QThread* userInterface);
 
     // The synthesizer's output level: the music sits well under the effects.
     static constexpr double kGain = 0.25;

@@ -45,4 +45,6 @@ private:
 
 } // namespace
 
-void ReportFirstPaint(QWidget* window) { window->installEventFilter(new FirstPaintWatcher(window)); }
+void ReportFirstPaint(QWidget* window) {
+    window->installEventFilter(new FirstPaintWatcher(window));
+}

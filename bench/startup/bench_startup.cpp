@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     long rss = 0;
     for (int i = 0; i < runs; ++i) {
         Sample a, b;
-        if (!measure(QStringLiteral(EMPTY_WINDOW), a) || !measure(QStringLiteral(READER_STARTUP), b)) {
+        if (!measure(QStringLiteral(EMPTY_WINDOW), a) ||
+            !measure(QStringLiteral(READER_STARTUP), b)) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
@@ -54,8 +55,9 @@ int main(int argc, char** argv) {
         rss = std::max(rss, b.kilobytes);
     }
     const double e = median(empty), r = median(reader);
-    std::printf("empty window: %.1f ms\nreader:       %.1f ms\nratio:        %.2f (goal: at most 1.5)\n"
-                "reader resident memory: %.1f MB (goal: at most 60)\n",
-                e, r, r / e, rss / 1024.0);
+    std::printf(
+        "empty window: %.1f ms\nreader:       %.1f ms\nratio:        %.2f (goal: at most 1.5)\n"
+        "reader resident memory: %.1f MB (goal: at most 60)\n",
+        e, r, r / e, rss / 1024.0);
     return 0;
 }

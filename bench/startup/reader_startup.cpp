@@ -2,6 +2,7 @@
 #include "FirstPaint.h"
 
 #include "app/Startup.h"
+#include "platform/ProgramAudio.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     TApplication application;
     PrepareUserInterface();
+    OpenProgramAudio();
     if (!StartUp())
         return 1;
     ReportFirstPaint(FORM1);
