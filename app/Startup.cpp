@@ -26,16 +26,15 @@ void paintSplashNow() {
     // Let the window system map the splash, then paint it once; nothing else is handled
     // until the message loop starts.
     QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired() &&
-           !(START->windowHandle() && START->windowHandle()->isExposed()))
+    while (!deadline.hasExpired() && !(START->windowHandle() && START->windowHandle()->isExposed()))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     START->repaint();
 }
 
 void reportUncaught(const QString& message) {
-    Application->ShowMessageBox(QStringLiteral("Application Error"),
-                                QStringLiteral("Exception Error in module %1.\n%2.")
-                                    .arg(ProgramFileName(), message));
+    Application->ShowMessageBox(
+        QStringLiteral("Application Error"),
+        QStringLiteral("Exception Error in module %1.\n%2.").arg(ProgramFileName(), message));
 }
 
 } // namespace

@@ -12,8 +12,7 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                 QAccessible::Role(role.toInt()));
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
 }
 
 } // namespace

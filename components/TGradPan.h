@@ -14,10 +14,16 @@ public:
     TGradPan(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
 
     QString Caption() const { return caption_; }
-    void SetBackgroundEffect(TBackgroundEffect e) { background_ = e; update(); }
+    void SetBackgroundEffect(TBackgroundEffect e) {
+        background_ = e;
+        update();
+    }
     void SetColors(const QColor& start, const QColor& end);
     void SetTextEffect(TTextEffect e, const QColor& shadow);
-    void SetTile(const QPixmap& tile) { tile_ = tile; update(); }
+    void SetTile(const QPixmap& tile) {
+        tile_ = tile;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

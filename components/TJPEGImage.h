@@ -18,7 +18,10 @@ public:
     void SetFileName(const QString& fileName);
 
     void SetAutoSize(bool on) { autoSize_ = on; }
-    void SetCenter(bool on) { center_ = on; update(); }
+    void SetCenter(bool on) {
+        center_ = on;
+        update();
+    }
     const QImage& Picture() const { return picture_; }
 
 protected:

@@ -66,8 +66,7 @@ QColor blend(const QColor& a, const QColor& b, double t) {
 
 } // namespace
 
-TMSOfficeCaption::TMSOfficeCaption(TForm* form, const QString& name)
-    : QWidget(form), form_(form) {
+TMSOfficeCaption::TMSOfficeCaption(TForm* form, const QString& name) : QWidget(form), form_(form) {
     setObjectName(name);
     company_ = {QString(), Qt::white, ArialFont(13, fsBold | fsItalic)};
     appName_ = {QString(), Qt::yellow, ArialFont(13, fsBold)};
@@ -114,7 +113,9 @@ QColor TMSOfficeCaption::ColorAt(int x) const {
     return blend(left_, right_, steps_ > 1 ? double(step) / (steps_ - 1) : 0.0);
 }
 
-void TMSOfficeCaption::resizeEvent(QResizeEvent*) { placeButtons(); }
+void TMSOfficeCaption::resizeEvent(QResizeEvent*) {
+    placeButtons();
+}
 
 void TMSOfficeCaption::placeButtons() {
     int x = width() - 2;
@@ -182,7 +183,9 @@ void TMSOfficeCaption::mouseMoveEvent(QMouseEvent* event) {
         form_->move(event->globalPosition().toPoint() - grabOffset_);
 }
 
-void TMSOfficeCaption::mouseReleaseEvent(QMouseEvent*) { movingByHand_ = false; }
+void TMSOfficeCaption::mouseReleaseEvent(QMouseEvent*) {
+    movingByHand_ = false;
+}
 
 void TMSOfficeCaption::showSystemMenu() {
     QMenu menu(this);

@@ -26,11 +26,20 @@ public:
 
     static constexpr int kHeight = 19;
 
-    void SetCompany(const Text& t) { company_ = t; update(); }
-    void SetAppName(const Text& t) { appName_ = t; update(); }
+    void SetCompany(const Text& t) {
+        company_ = t;
+        update();
+    }
+    void SetAppName(const Text& t) {
+        appName_ = t;
+        update();
+    }
     void SetCaptionText(const QColor& color, const QFont& font);
     void SetColors(const QColor& left, const QColor& right, int steps);
-    void SetIcon(const QIcon& icon) { icon_ = icon; update(); }
+    void SetIcon(const QIcon& icon) {
+        icon_ = icon;
+        update();
+    }
 
     // The caption text: the window caption without the company and application-name texts.
     QString CaptionRemainder() const;

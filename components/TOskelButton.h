@@ -10,9 +10,18 @@ class TOskelButton : public QAbstractButton {
 public:
     TOskelButton(QWidget* parent, const QString& name, const QString& caption, const QRect& rect);
 
-    void SetBorderColor(const QColor& c) { borderColor_ = c; update(); }
-    void SetLedOffColor(const QColor& c) { ledOff_ = c; update(); }
-    void SetLedOnColor(const QColor& c) { ledOn_ = c; update(); }
+    void SetBorderColor(const QColor& c) {
+        borderColor_ = c;
+        update();
+    }
+    void SetLedOffColor(const QColor& c) {
+        ledOff_ = c;
+        update();
+    }
+    void SetLedOnColor(const QColor& c) {
+        ledOn_ = c;
+        update();
+    }
     QColor LedColor() const;
 
     QSize sizeHint() const override { return size(); }

@@ -23,7 +23,9 @@ TWinTaskbar::~TWinTaskbar() {
         tray_->hide();
 }
 
-bool TWinTaskbar::Visible() const { return tray_ && tray_->isVisible(); }
+bool TWinTaskbar::Visible() const {
+    return tray_ && tray_->isVisible();
+}
 
 void TWinTaskbar::Click() {
     if (owner_->isMinimized())

@@ -17,22 +17,32 @@ QStringList readLines(const QString& resource) {
 }
 
 QString numbered(const char* folder, int n) {
-    return QStringLiteral(":/texts/%1/%2.txt").arg(QLatin1String(folder)).arg(n, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/texts/%1/%2.txt")
+        .arg(QLatin1String(folder))
+        .arg(n, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
-QStringList PageText(int page) { return readLines(numbered("pages", page)); }
+QStringList PageText(int page) {
+    return readLines(numbered("pages", page));
+}
 
-QStringList TipText(int index) { return readLines(numbered("tips", index + 1)); }
+QStringList TipText(int index) {
+    return readLines(numbered("tips", index + 1));
+}
 
-QString InfoText(int page) { return readLines(numbered("info", page)).join(kInfoLineBreak); }
+QString InfoText(int page) {
+    return readLines(numbered("info", page)).join(kInfoLineBreak);
+}
 
 QStringList MiscLines(const QString& name) {
     return readLines(QStringLiteral(":/texts/misc/%1.txt").arg(name));
 }
 
-QString MiscText(const QString& name) { return MiscLines(name).value(0); }
+QString MiscText(const QString& name) {
+    return MiscLines(name).value(0);
+}
 
 QList<Link> Links() {
     QList<Link> links;

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // The built-in texts, as stored: one entry per line (a paragraph of the text).
-QStringList PageText(int page);  // the text box of page 1 to 35
-QStringList TipText(int index);  // the tip of game 0 to 19 of the tips corner
+QStringList PageText(int page); // the text box of page 1 to 35
+QStringList TipText(int index); // the tip of game 0 to 19 of the tips corner
 // The credits shown by a page's information button; lines separated by LF CR.
 QString InfoText(int page);
 QStringList MiscLines(const QString& name); // small texts: banner, credits, copyright lines

@@ -3,8 +3,12 @@
 namespace {
 
 constexpr ActionButton none{nullptr, false};
-constexpr ActionButton on(const char* name) { return {name, true}; }
-constexpr ActionButton off(const char* name) { return {name, false}; }
+constexpr ActionButton on(const char* name) {
+    return {name, true};
+}
+constexpr ActionButton off(const char* name) {
+    return {name, false};
+}
 
 using enum PageKind;
 

@@ -32,4 +32,6 @@ inline constexpr int kAnnouncementsPage = 38;
 extern const std::array<PageEntry, kPageCount> kPages;
 
 // Whether the page carries the title bar and the row of three action buttons.
-inline bool HasButtonRow(const PageEntry& page) { return page.info.name != nullptr; }
+inline bool HasButtonRow(const PageEntry& page) {
+    return page.info.name != nullptr;
+}

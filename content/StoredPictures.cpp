@@ -1,3 +1,5 @@
 #include "content/StoredPictures.h"
 
-QImage StoredPicture(const QString& name) { return QImage(QStringLiteral(":/pictures/") + name); }
+QImage StoredPicture(const QString& name) {
+    return QImage(QStringLiteral(":/pictures/") + name);
+}

@@ -6,10 +6,14 @@ namespace {
 
 #ifdef _WIN32
 constexpr QChar kSeparator = u'\\';
-bool isDirectorySeparator(QChar c) { return c == u'\\' || c == u'/' || c == u':'; }
+bool isDirectorySeparator(QChar c) {
+    return c == u'\\' || c == u'/' || c == u':';
+}
 #else
 constexpr QChar kSeparator = u'/';
-bool isDirectorySeparator(QChar c) { return c == u'/'; }
+bool isDirectorySeparator(QChar c) {
+    return c == u'/';
+}
 #endif
 
 } // namespace
@@ -28,4 +32,6 @@ QString AssetPathFrom(const QString& programFile, const QString& name) {
     return ProgramDirectoryOf(programFile) + relative;
 }
 
-QString AssetPath(const QString& name) { return AssetPathFrom(ProgramFileName(), name); }
+QString AssetPath(const QString& name) {
+    return AssetPathFrom(ProgramFileName(), name);
+}

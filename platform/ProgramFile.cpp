@@ -1,8 +1,8 @@
 #include "platform/ProgramFile.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <vector>
+#include <windows.h>
 #else
 #include <QFile>
 #endif
@@ -16,7 +16,9 @@ QString& overridden() {
 
 } // namespace
 
-void OverrideProgramFileName(const QString& fileName) { overridden() = fileName; }
+void OverrideProgramFileName(const QString& fileName) {
+    overridden() = fileName;
+}
 
 QString ProgramFileName() {
     if (!overridden().isEmpty())

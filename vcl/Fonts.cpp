@@ -16,7 +16,9 @@ QFont makeFont(const QString& family, int height, int styles) {
 
 } // namespace
 
-QFont ArialFont(int height, int styles) { return makeFont(QStringLiteral("Arial"), height, styles); }
+QFont ArialFont(int height, int styles) {
+    return makeFont(QStringLiteral("Arial"), height, styles);
+}
 
 QFont MsSansSerifFont(int height, int styles) {
     return makeFont(QStringLiteral("MS Sans Serif"), height, styles);
@@ -24,7 +26,9 @@ QFont MsSansSerifFont(int height, int styles) {
 
 void RegisterFontSubstitutes() {
     // Liberation Sans is metric-compatible with Arial and stands in for MS Sans Serif too.
-    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               QStringList{QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

@@ -60,7 +60,9 @@ int TApplication::Run() {
     return QApplication::exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+void TApplication::Terminate() {
+    QCoreApplication::quit();
+}
 
 int TApplication::ShowModal(TForm* form) {
     if (form->isVisible())

@@ -26,14 +26,16 @@ public:
     template <class T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
         reference = form.get();
-        adopt(std::move(form), [&reference] { reference = nullptr; }, true);
+        adopt(
+            std::move(form), [&reference] { reference = nullptr; }, true);
         runCreationHandler(reference);
     }
 
     // Takes ownership of a window created directly; it never becomes the main window.
     template <class T> void AdoptForm(T*& reference, std::unique_ptr<T> form) {
         reference = form.get();
-        adopt(std::move(form), [&reference] { reference = nullptr; }, false);
+        adopt(
+            std::move(form), [&reference] { reference = nullptr; }, false);
     }
 
     TForm* MainForm() const { return mainForm_; }
@@ -74,7 +76,6 @@ private:
     struct Owned {
         std::unique_ptr<TForm> form;
         std::function<void()> forget; // clears the window's global name
-
     };
     std::vector<Owned> owned_;
     std::vector<TForm*> formOrder_;

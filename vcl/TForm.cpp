@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 TForm::TForm(const QString& name) : QWidget(nullptr), client_(new QWidget(this)) {
@@ -18,14 +18,18 @@ TForm::TForm(const QString& name) : QWidget(nullptr), client_(new QWidget(this))
     SetBorderStyle(TBorderStyle::bsSingle);
 }
 
-TForm::~TForm() { qApp->removeEventFilter(this); }
+TForm::~TForm() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm::SetClientSize(int width, int height) {
     client_->setFixedSize(width, height);
     relayout();
 }
 
-QSize TForm::ClientSize() const { return client_->size(); }
+QSize TForm::ClientSize() const {
+    return client_->size();
+}
 
 void TForm::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -73,7 +77,9 @@ void TForm::relayout() {
     setFixedSize(client_->width() + 2 * frame, top + client_->height() + frame);
 }
 
-bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
+bool TForm::IsMainForm() const {
+    return Application && Application->MainForm() == this;
+}
 
 void TForm::Show() {
     if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
@@ -134,8 +140,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (!keyPreview_ || !OnKeyDown || event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    const bool travelling = event == lastPreviewed_ && lastReceiver_ &&
-                            widget == lastReceiver_->parentWidget();
+    const bool travelling =
+        event == lastPreviewed_ && lastReceiver_ && widget == lastReceiver_->parentWidget();
     lastPreviewed_ = event;
     lastReceiver_ = widget;
     if (!travelling && widget->window() == this) {

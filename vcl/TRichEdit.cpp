@@ -52,9 +52,13 @@ void TRichEdit::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TRichEdit::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TRichEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
-void TRichEdit::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void TRichEdit::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void TRichEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

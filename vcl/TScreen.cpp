@@ -11,6 +11,10 @@ QHash<int, QCursor>& cursors() {
 
 } // namespace
 
-void SetScreenCursor(int id, const QCursor& cursor) { cursors().insert(id, cursor); }
+void SetScreenCursor(int id, const QCursor& cursor) {
+    cursors().insert(id, cursor);
+}
 
-QCursor ScreenCursor(int id) { return cursors().value(id, QCursor(Qt::ArrowCursor)); }
+QCursor ScreenCursor(int id) {
+    return cursors().value(id, QCursor(Qt::ArrowCursor));
+}

@@ -7,11 +7,11 @@
 #include "components/TBitCheckBox.h"
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
+#include "components/TOskelButton.h"
 #include "components/TToolbarButton97.h"
 #include "components/TWavePlayer.h"
 #include "components/TWinTaskbar.h"
 #include "components/TwiaTile.h"
-#include "components/TOskelButton.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
 #include "platform/WholeFile.h"
@@ -23,9 +23,9 @@
 #include "vcl/TRichEdit.h"
 #include "vcl/TScreen.h"
 #include "windows/AppIcon.h"
-#include "windows/PageStyle.h"
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
+#include "windows/PageStyle.h"
 #include "windows/SettingsFile.h"
 #include "windows/Unit5.h"
 
@@ -41,10 +41,10 @@ struct SectionButtonRow {
 
 // Top to bottom, from y = 144 in steps of 24.
 constexpr SectionButtonRow kSectionButtons[] = {
-    {"ToolbarButton9710", "Index", false},    {"ToolbarButton971", "Wstęp", false},
-    {"ToolbarButton973", "Artykuły", true},   {"ToolbarButton974", "Recenzje", true},
-    {"ToolbarButton975", "Internet", true},   {"ToolbarButton976", "Hacker", false},
-    {"ToolbarButton978", "Sprzęt", true},     {"ToolbarButton977", "Kąciki", true},
+    {"ToolbarButton9710", "Index", false},      {"ToolbarButton971", "Wstęp", false},
+    {"ToolbarButton973", "Artykuły", true},     {"ToolbarButton974", "Recenzje", true},
+    {"ToolbarButton975", "Internet", true},     {"ToolbarButton976", "Hacker", false},
+    {"ToolbarButton978", "Sprzęt", true},       {"ToolbarButton977", "Kąciki", true},
     {"ToolbarButton9711", "Ogłoszenia", false}, {"ToolbarButton979", "Redakcja", false},
 };
 
@@ -73,7 +73,8 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     setWindowIcon(AppIcon());
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
-    MSOfficeCaption1->SetCompany({QStringLiteral("Kwarx"), Qt::white, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetCompany(
+        {QStringLiteral("Kwarx"), Qt::white, ArialFont(13, fsBold | fsItalic)});
     MSOfficeCaption1->SetAppName({QStringLiteral("#1"), Qt::yellow, ArialFont(13, fsBold)});
     MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
     MSOfficeCaption1->SetIcon(AppIcon());
@@ -128,8 +129,8 @@ void TFORM1::buildMenuColumn() {
         top += 24;
     }
 
-    Label2 = new TLabel(Client(), QStringLiteral("Label2"), MiscText(QStringLiteral("copyright_label")),
-                        {0, 430});
+    Label2 = new TLabel(Client(), QStringLiteral("Label2"),
+                        MiscText(QStringLiteral("copyright_label")), {0, 430});
     Label2->SetFont(ArialFont(12, fsBold)).SetColor(kNavy);
     Label2->SetFixedGeometry(QRect(0, 430, 89, 30), Qt::AlignHCenter | Qt::AlignTop, true);
 }
@@ -209,7 +210,9 @@ TRichEdit* TFORM1::TextBox(const QString& name) const {
     return findChild<TRichEdit*>(name);
 }
 
-void TFORM1::ShowPage(int page) { STRONY->SetPageIndex(page); }
+void TFORM1::ShowPage(int page) {
+    STRONY->SetPageIndex(page);
+}
 
 void TFORM1::FormCreate() {
     RegisterHandCursor();
@@ -224,7 +227,9 @@ void TFORM1::FormCreate() {
 
 // At the first activation after start-up only: a modal window closing hands the focus back
 // without running this again.
-void TFORM1::FormActivate() { StartOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked()); }
+void TFORM1::FormActivate() {
+    StartOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked());
+}
 
 void TFORM1::FormKeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_F2)
@@ -240,7 +245,9 @@ void TFORM1::FormClose() {
 
 void TFORM1::WinTaskbar1Click() {}
 
-void TFORM1::STRONYPageChanged() { PlayEffect(WavePlayer1, kPageChangeEffect); }
+void TFORM1::STRONYPageChanged() {
+    PlayEffect(WavePlayer1, kPageChangeEffect);
+}
 
 void TFORM1::MediaPlayer1Notify() {
     ContinueOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked());

@@ -20,13 +20,13 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     Image1->setAccessibleName(QStringLiteral("Kwarx #1"));
 
     const QColor navy(0, 0, 128);
-    Label1 = new TLabel(Client(), QStringLiteral("Label1"), MiscText(QStringLiteral("splash_copyright")),
-                        {81, 91});
+    Label1 = new TLabel(Client(), QStringLiteral("Label1"),
+                        MiscText(QStringLiteral("splash_copyright")), {81, 91});
     Label1->SetFont(ArialFont(19, fsBold)).SetColor(navy);
     Label1->SetFixedGeometry(QRect(81, 91, 256, 22), Qt::AlignHCenter | Qt::AlignTop, true);
 
-    Label2 = new TLabel(Client(), QStringLiteral("Label2"), MiscText(QStringLiteral("splash_rights")),
-                        {105, 120});
+    Label2 = new TLabel(Client(), QStringLiteral("Label2"),
+                        MiscText(QStringLiteral("splash_rights")), {105, 120});
     Label2->SetFont(ArialFont(19, fsBold)).SetColor(navy);
     Label2->SetFixedGeometry(QRect(105, 120, 208, 23), Qt::AlignHCenter | Qt::AlignTop, true);
 

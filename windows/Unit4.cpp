@@ -14,7 +14,8 @@ TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
     SetKeyPreview(true);
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
-    MSOfficeCaption1->SetCompany({QStringLiteral("Zdjęcie"), Qt::white, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetCompany(
+        {QStringLiteral("Zdjęcie"), Qt::white, ArialFont(13, fsBold | fsItalic)});
     MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));

@@ -56,7 +56,8 @@ private slots:
     }
 
     void toolbarButtonDropsItsMenuOnThePress() {
-        auto* b = new TToolbarButton97(form_->Client(), "ToolbarButton973", "Artykuły", {4, 4, 79, 22});
+        auto* b =
+            new TToolbarButton97(form_->Client(), "ToolbarButton973", "Artykuły", {4, 4, 79, 22});
         QMenu menu;
         menu.addAction("Biologiczny procesor");
         b->SetDropdownMenu(&menu);
@@ -83,14 +84,17 @@ private slots:
         QTest::addColumn<int>("icons");
         QTest::addColumn<QString>("remainder");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("main window") << "Kwarx #1 " << "Kwarx" << "#1"
-                                     << int(biSystemMenu | biMinimize) << "" << 2;
-        QTest::newRow("options") << "Ustawienia " << "Ustawienia" << "" << int(biSystemMenu) << ""
-                                 << 1;
-        QTest::newRow("photo viewer") << "Zdjęcie" + QString(28, ' ') << "Zdjęcie" << ""
-                                      << int(biSystemMenu) << "" << 1;
-        QTest::newRow("something left") << "Kwarx #1 - strona 2" << "Kwarx" << "#1"
-                                        << int(biSystemMenu) << "- strona 2" << 1;
+        QTest::newRow("main window") << "Kwarx #1 "
+                                     << "Kwarx"
+                                     << "#1" << int(biSystemMenu | biMinimize) << "" << 2;
+        QTest::newRow("options") << "Ustawienia "
+                                 << "Ustawienia"
+                                 << "" << int(biSystemMenu) << "" << 1;
+        QTest::newRow("photo viewer") << "Zdjęcie" + QString(28, ' ') << "Zdjęcie"
+                                      << "" << int(biSystemMenu) << "" << 1;
+        QTest::newRow("something left") << "Kwarx #1 - strona 2"
+                                        << "Kwarx"
+                                        << "#1" << int(biSystemMenu) << "- strona 2" << 1;
     }
     void captionBar() {
         QFETCH(QString, caption);

@@ -107,8 +107,9 @@ private slots:
     }
 
     void smallTextsAreInTheCodePage() {
-        for (const char* name : {"banner", "credits_writers", "credits_designer", "credits_coder",
-                                 "address", "splash_copyright", "splash_rights", "copyright_label"}) {
+        for (const char* name :
+             {"banner", "credits_writers", "credits_designer", "credits_coder", "address",
+              "splash_copyright", "splash_rights", "copyright_label"}) {
             const QStringList lines = MiscLines(name);
             QVERIFY2(!lines.isEmpty(), name);
             for (const QString& line : lines)

@@ -2,10 +2,10 @@
 
 #include "components/TBanner.h"
 #include "components/TGradPan.h"
-#include "platform/Error.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TOskelButton.h"
 #include "components/TToolbarButton97.h"
+#include "platform/Error.h"
 #include "vcl/TApplication.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
@@ -46,7 +46,8 @@ private slots:
     void sectionButtons() {
         const QStringList captions = {"Index",  "Wstęp",  "Artykuły", "Recenzje",   "Internet",
                                       "Hacker", "Sprzęt", "Kąciki",   "Ogłoszenia", "Redakcja"};
-        const QList<bool> arrows = {false, false, true, true, true, false, true, true, false, false};
+        const QList<bool> arrows = {false, false, true, true,  true,
+                                    false, true,  true, false, false};
         QCOMPARE(FORM1->SectionButtons.size(), size_t(10));
         for (int i = 0; i < 10; ++i) {
             TToolbarButton97* b = FORM1->SectionButtons[size_t(i)];

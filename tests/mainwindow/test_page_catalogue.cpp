@@ -37,7 +37,8 @@ private slots:
     void namesAreUnique() {
         QSet<QString> names;
         for (const PageEntry& page : kPages) {
-            for (const char* name : {page.photo.name, page.save.name, page.info.name, page.textBox}) {
+            for (const char* name :
+                 {page.photo.name, page.save.name, page.info.name, page.textBox}) {
                 if (!name)
                     continue;
                 QVERIFY2(!names.contains(name), name);

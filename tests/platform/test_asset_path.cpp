@@ -11,17 +11,26 @@ private slots:
         QTest::addColumn<QString>("programFile");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("folder") << "/opt/kwarx/kwarx" << "PODST\\podst3.cdm"
+        QTest::newRow("folder") << "/opt/kwarx/kwarx"
+                                << "PODST\\podst3.cdm"
                                 << "/opt/kwarx/PODST/podst3.cdm";
-        QTest::newRow("root of the file system") << "/kwarx" << "PODST\\podst3.cdm"
+        QTest::newRow("root of the file system") << "/kwarx"
+                                                 << "PODST\\podst3.cdm"
                                                  << "/PODST/podst3.cdm";
-        QTest::newRow("no separator at all") << "kwarx" << "kwarx.cfg" << "kwarx.cfg";
-        QTest::newRow("bare name") << "/opt/kwarx/kwarx" << "kwarx.dmd" << "/opt/kwarx/kwarx.dmd";
-        QTest::newRow("nothing normalised") << "/a/./b/../kwarx" << "..\\PHOTOS\\photo1.cdm"
+        QTest::newRow("no separator at all") << "kwarx"
+                                             << "kwarx.cfg"
+                                             << "kwarx.cfg";
+        QTest::newRow("bare name") << "/opt/kwarx/kwarx"
+                                   << "kwarx.dmd"
+                                   << "/opt/kwarx/kwarx.dmd";
+        QTest::newRow("nothing normalised") << "/a/./b/../kwarx"
+                                            << "..\\PHOTOS\\photo1.cdm"
                                             << "/a/./b/../../PHOTOS/photo1.cdm";
-        QTest::newRow("colon is no separator here") << "/opt/c:x/kwarx" << "kwarx.cfg"
+        QTest::newRow("colon is no separator here") << "/opt/c:x/kwarx"
+                                                    << "kwarx.cfg"
                                                     << "/opt/c:x/kwarx.cfg";
-        QTest::newRow("trailing separator kept") << "/opt/kwarx/" << "kwarx.cfg"
+        QTest::newRow("trailing separator kept") << "/opt/kwarx/"
+                                                 << "kwarx.cfg"
                                                  << "/opt/kwarx/kwarx.cfg";
     }
     void joinsProgramDirectoryAndName() {

@@ -40,9 +40,9 @@ private slots:
         QCOMPARE(frame.size(), QSize(642 + 6, 480 + 19 + 6));
         QTest::qWait(500); // let it paint
 
-        const QImage shot =
-            QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                         frame.height()).toImage();
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                .toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < shot.height(); y += 3)
             for (int x = 0; x < shot.width(); x += 3)
@@ -50,7 +50,8 @@ private slots:
         QVERIFY2(colours.size() > 32, "the window looks blank");
 
         // The close button at the right end of the caption bar.
-        QVERIFY(ClickAt(session->display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
+        QVERIFY(
+            ClickAt(session->display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
         QVERIFY(reader.waitForFinished(15000));
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.exitCode(), 0);

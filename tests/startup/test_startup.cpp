@@ -62,9 +62,15 @@ private slots:
         QTest::addColumn<QString>("textInstead");
         QTest::addColumn<QString>("failing");
         QTest::addColumn<int>("loaded");
-        QTest::newRow("PODST missing") << "PODST" << "" << "PODST/podst3.cdm" << 0;
-        QTest::newRow("only podst5 missing") << "PODST/podst5.cdm" << "" << "PODST/podst5.cdm" << 3;
-        QTest::newRow("podst1 is a text file") << "" << "PODST/podst1.cdm" << "PODST/podst1.cdm" << 1;
+        QTest::newRow("PODST missing") << "PODST"
+                                       << ""
+                                       << "PODST/podst3.cdm" << 0;
+        QTest::newRow("only podst5 missing") << "PODST/podst5.cdm"
+                                             << ""
+                                             << "PODST/podst5.cdm" << 3;
+        QTest::newRow("podst1 is a text file") << ""
+                                               << "PODST/podst1.cdm"
+                                               << "PODST/podst1.cdm" << 1;
     }
     void pictureFailures() {
         QFETCH(QString, removed);

@@ -4,10 +4,10 @@
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -19,8 +19,9 @@ ReaderUnderTest::ReaderUnderTest(const QString& programDir)
     currentTimers = timers_.get();
     const QString dir = programDir.isEmpty() ? QStringLiteral(KWARX_PROGRAM_DIR "/") : programDir;
     OverrideProgramFileName(dir + QStringLiteral("kwarx"));
-    application_->SetErrorPresenter(
-        [this](const QString& title, const QString& text) { boxes_.append({title, text}); });
+    application_->SetErrorPresenter([this](const QString& title, const QString& text) {
+        boxes_.append({title, text});
+    });
     PrepareUserInterface();
     started_ = StartUp();
 }

@@ -73,9 +73,9 @@ QRect FindWindow(const QString& display, const QString& title) {
 }
 
 bool ClickAt(const QString& display, QPoint at) {
-    return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("mousemove"),
-                             QString::number(at.x()), QString::number(at.y()),
-                             QStringLiteral("click"), QStringLiteral("1")});
+    return runTool(display,
+                   {QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool PressKey(const QString& display, const QString& key) {

@@ -42,9 +42,8 @@ private slots:
         boxes_.clear();
         app_ = std::make_unique<TApplication>();
         app_->SetTitle("Kwarx #1");
-        app_->SetErrorPresenter([this](const QString& title, const QString& text) {
-            boxes_ << title + "|" + text;
-        });
+        app_->SetErrorPresenter(
+            [this](const QString& title, const QString& text) { boxes_ << title + "|" + text; });
     }
     void cleanup() { app_.reset(); }
 
@@ -73,9 +72,12 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "No MCI device open" << "No MCI device open.";
-        QTest::newRow("already a full stop") << "Koniec." << "Koniec..";
-        QTest::newRow("empty") << "" << ".";
+        QTest::newRow("plain") << "No MCI device open"
+                               << "No MCI device open.";
+        QTest::newRow("already a full stop") << "Koniec."
+                                             << "Koniec..";
+        QTest::newRow("empty") << ""
+                               << ".";
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -118,7 +120,8 @@ private slots:
         First->SetKeyPreview(true);
         QStringList seen;
         First->OnKeyDown = [&](int key, Qt::KeyboardModifiers m) {
-            seen << QString::number(key) + (m & Qt::ShiftModifier ? "+shift" : "") + "@" + edit->text();
+            seen << QString::number(key) + (m & Qt::ShiftModifier ? "+shift" : "") + "@" +
+                        edit->text();
         };
         First->Show();
         QVERIFY(QTest::qWaitForWindowActive(First));
