@@ -21,19 +21,7 @@ QColor TOskelButton::LedColor() const {
         return ledOff_;
     if (isDown())
         return QColor(0, 255, 0);
-    return hovered_ ? ledOn_ : ledOff_;
-}
-
-void TOskelButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TOskelButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
+    return underMouse() ? ledOn_ : ledOff_;
 }
 
 void TOskelButton::paintEvent(QPaintEvent*) {

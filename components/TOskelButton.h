@@ -28,12 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     QColor borderColor_{0, 0, 128};
     QColor ledOff_{192, 192, 192};
     QColor ledOn_{0, 128, 128};
-    bool hovered_ = false;
 };

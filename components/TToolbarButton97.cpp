@@ -39,30 +39,17 @@ void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
         setDown(true);
         menu_->exec(mapToGlobal(QPoint(0, height())));
         setDown(false);
-        hovered_ = rect().contains(mapFromGlobal(QCursor::pos()));
         update();
         return;
     }
     QAbstractButton::mousePressEvent(event);
 }
 
-void TToolbarButton97::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TToolbarButton97::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void TToolbarButton97::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     const bool down = isDown();
-    if (isEnabled() && (down || hovered_)) {
+    if (isEnabled() && (down || underMouse())) {
         p.setPen(down ? QColor(128, 128, 128) : Qt::white);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());

@@ -26,12 +26,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     bool dropdownArrow_ = false;
-    bool hovered_ = false;
     QMenu* menu_ = nullptr;
     QPixmap glyph_;
     QPixmap disabledGlyph_;

@@ -40,8 +40,8 @@ private slots:
         form_->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QCOMPARE(b->LedColor(), QColor(192, 192, 192));
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(b, &enter);
+        QTest::mouseMove(b, QPoint(20, 12));
+        QTRY_VERIFY(b->underMouse());
         QCOMPARE(b->LedColor(), QColor(0, 128, 128));
         QTest::mousePress(b, Qt::LeftButton);
         QCOMPARE(b->LedColor(), QColor(0, 255, 0));

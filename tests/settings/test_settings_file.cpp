@@ -1,5 +1,6 @@
 // The settings file as the running reader uses it: read by the options window's creation,
 // written when the main window closes, both beside the program.
+#include "../support/FileSizeLimit.h"
 #include "../support/TestSupport.h"
 
 #include "components/TBitCheckBox.h"
@@ -15,9 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 const QString kSettings = QStringLiteral("kwarx.cfg");
@@ -32,25 +30,6 @@ public:
 
 private:
     QString old_;
-};
-
-// Files larger than `bytes` cannot be written while it lives: the system refuses in the
-// middle of the write, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
 };
 
 // Closes the main window from the running message loop, `beforeClose` just before, and

@@ -17,8 +17,6 @@
 
 namespace {
 
-std::unique_ptr<XvfbSession> session;
-
 const QString kMainTitle = QStringLiteral("Kwarx #1 ");
 const QString kOptionsTitle = QStringLiteral("Ustawienia ");
 
@@ -77,13 +75,13 @@ bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
 }
 
 QRect windowTitled(const QString& title) {
-    return FindWindow(session->display(), title);
+    return FindWindow(TestXvfb().display(), title);
 }
 
 bool movePointer(QPoint to) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), session->display());
+    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
@@ -111,7 +109,7 @@ public:
     RunningReader(const QString& programDir, const QString& currentDir) {
         process_.setWorkingDirectory(currentDir);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), session->display());
+        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -146,7 +144,7 @@ class TestSettingsOnScreen : public QObject {
     Q_OBJECT
 private slots:
     void readerChangesASwitchAndFindsItNextTime() {
-        QVERIFY(session->running());
+        QVERIFY(TestXvfb().running());
         QTemporaryDir base;
         const QString programDir = base.filePath("kwarx");
         const QString elsewhere = base.filePath("elsewhere");
@@ -163,7 +161,7 @@ private slots:
             QVERIFY(movePointer(main.center()));
             QRect options;
             QVERIFY2(waitFor([&] {
-                         PressKey(session->display(), "F2");
+                         PressKey(TestXvfb().display(), "F2");
                          return waitFor(
                              [&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
                              1000);
@@ -178,15 +176,15 @@ private slots:
             const QImage shot = screenShot(options);
             const QList<QPoint> checked = placesOf(shot, storedPicture("check_checked.png"));
             QCOMPARE(checked.size(), 1);
-            QVERIFY(ClickAt(session->display(), options.topLeft() + checked[0] + QPoint(9, 7)));
+            QVERIFY(ClickAt(TestXvfb().display(), options.topLeft() + checked[0] + QPoint(9, 7)));
             QVERIFY(waitFor([&] { return switchesOnScreen(options) == std::pair(false, false); }));
             const QList<QPoint> accept = placesOf(screenShot(options), storedPicture("accept.png"));
             QCOMPARE(accept.size(), 1);
-            QVERIFY(ClickAt(session->display(), options.topLeft() + accept[0] + QPoint(8, 8)));
+            QVERIFY(ClickAt(TestXvfb().display(), options.topLeft() + accept[0] + QPoint(8, 8)));
             QVERIFY2(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }),
                      "\"Akceptuj\" left the options window open");
 
-            QVERIFY(ClickAt(session->display(), closeBoxOf(main)));
+            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
             QVERIFY(reader.process().waitForFinished(15000));
             QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
             QCOMPARE(reader.process().exitCode(), 0);
@@ -203,16 +201,16 @@ private slots:
             QVERIFY(movePointer(main.center()));
             QRect options;
             QVERIFY(waitFor([&] {
-                PressKey(session->display(), "F2");
+                PressKey(TestXvfb().display(), "F2");
                 return waitFor([&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
                                1000);
             }));
             std::optional<std::pair<bool, bool>> shown;
             QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
             QCOMPARE(*shown, std::pair(false, false));
-            QVERIFY(ClickAt(session->display(), closeBoxOf(options)));
+            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(options)));
             QVERIFY(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }));
-            QVERIFY(ClickAt(session->display(), closeBoxOf(main)));
+            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
             QVERIFY(reader.process().waitForFinished(15000));
             QCOMPARE(reader.process().exitCode(), 0);
         }
@@ -221,19 +219,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    session = std::make_unique<XvfbSession>();
-    if (session->running()) {
-        qputenv("DISPLAY", session->display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int status = 1;
-    {
-        QGuiApplication app(argc, argv);
-        TestSettingsOnScreen test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    session.reset();
-    return status;
+    return RunUnderXvfb<TestSettingsOnScreen>(argc, argv);
 }
 
 #include "test_settings_on_screen.moc"

@@ -1,5 +1,6 @@
 // The text file reading and writing under the settings file: the line rules, the runtime's
 // input/output error messages, and files replaced in one piece.
+#include "../support/FileSizeLimit.h"
 #include "platform/Error.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
@@ -9,9 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,25 +32,6 @@ QString failureOf(const std::function<void()>& action) {
     }
     return QStringLiteral("<no error>");
 }
-
-// Files larger than `bytes` cannot be written while it lives: the system's own refusal in
-// the middle of a write, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
 
 } // namespace
 

@@ -11,19 +11,15 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-std::unique_ptr<XvfbSession> session;
-}
-
 class TestSmoke : public QObject {
     Q_OBJECT
 private slots:
     void showsItsWindowAndEndsWhenClosed() {
-        QVERIFY(session->running());
+        QVERIFY(TestXvfb().running());
         QProcess reader;
         reader.setWorkingDirectory(QStringLiteral(KWARX_PROGRAM_DIR));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), session->display());
+        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         reader.setProcessEnvironment(env);
         reader.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -34,7 +30,7 @@ private slots:
         QDeadlineTimer deadline(20000);
         while (frame.isEmpty() && !deadline.hasExpired()) {
             QTest::qWait(100);
-            frame = FindWindow(session->display(), QStringLiteral("Kwarx #1 "));
+            frame = FindWindow(TestXvfb().display(), QStringLiteral("Kwarx #1 "));
         }
         QVERIFY2(!frame.isEmpty(), "no window titled \"Kwarx #1 \"");
         QCOMPARE(frame.size(), QSize(642 + 6, 480 + 19 + 6));
@@ -51,7 +47,7 @@ private slots:
 
         // The close button at the right end of the caption bar.
         QVERIFY(
-            ClickAt(session->display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
+            ClickAt(TestXvfb().display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
         QVERIFY(reader.waitForFinished(15000));
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.exitCode(), 0);
@@ -59,19 +55,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    session = std::make_unique<XvfbSession>();
-    if (session->running()) {
-        qputenv("DISPLAY", session->display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int status = 1;
-    {
-        QGuiApplication app(argc, argv);
-        TestSmoke test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    session.reset();
-    return status;
+    return RunUnderXvfb<TestSmoke>(argc, argv);
 }
 
 #include "test_smoke.moc"

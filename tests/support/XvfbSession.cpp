@@ -81,3 +81,15 @@ bool ClickAt(const QString& display, QPoint at) {
 bool PressKey(const QString& display, const QString& key) {
     return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("key"), key});
 }
+
+namespace {
+std::unique_ptr<XvfbSession> testXvfb;
+}
+
+XvfbSession& TestXvfb() {
+    return *testXvfb;
+}
+
+void SetTestXvfb(std::unique_ptr<XvfbSession> session) {
+    testXvfb = std::move(session);
+}

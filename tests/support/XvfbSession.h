@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTest>
+#include <memory>
 
 // An Xvfb server of the test's own on a free display, ended with the session.
 class XvfbSession {
@@ -23,3 +26,25 @@ QRect FindWindow(const QString& display, const QString& title);
 // Moves the pointer to `at` (root coordinates) and clicks the left button, with xdotool.
 bool ClickAt(const QString& display, QPoint at);
 bool PressKey(const QString& display, const QString& key);
+
+// The server of a test program run by RunUnderXvfb.
+XvfbSession& TestXvfb();
+void SetTestXvfb(std::unique_ptr<XvfbSession> session);
+
+// The main function of a test program whose test class drives real programs in an Xvfb
+// server of its own; the test itself is a client of that server too, so it can look at it.
+template <class Test> int RunUnderXvfb(int argc, char** argv) {
+    SetTestXvfb(std::make_unique<XvfbSession>());
+    if (TestXvfb().running()) {
+        qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int status = 1;
+    {
+        QGuiApplication app(argc, argv);
+        Test test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    SetTestXvfb(nullptr);
+    return status;
+}
