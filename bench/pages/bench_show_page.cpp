@@ -1,6 +1,7 @@
-// Time to bring a page on screen and paint it, for each of the 39 pages. Run it from the
-// program directory, where it lies, on any Qt platform (offscreen by default).
+// Time to bring a page on screen and paint it, for each of the 39 pages, on any Qt platform
+// (offscreen by default).
 #include "app/Startup.h"
+#include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 #include "vcl/TNotebook.h"
 #include "windows/Forms.h"
@@ -26,6 +27,8 @@ BENCHMARK(ShowPage)->DenseRange(0, 38)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The reader as it lies in the build's program directory, with its assets beside it.
+    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
     PrepareScaling();
     QApplication qt(argc, argv);
     TApplication application;

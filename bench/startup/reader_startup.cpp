@@ -3,6 +3,7 @@
 
 #include "app/Startup.h"
 #include "platform/ProgramAudio.h"
+#include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The reader as it lies in the build's program directory, with its assets beside it.
+    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
     PrepareScaling();
     QApplication qt(argc, argv);
     TApplication application;

@@ -3,9 +3,11 @@
 #include "../support/XvfbSession.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -16,6 +18,13 @@ class TestSmoke : public QObject {
 private slots:
     void showsItsWindowAndEndsWhenClosed() {
         QVERIFY(TestXvfb().running());
+        // Closing writes the settings beside the program; leave the build as it was.
+        const QString settings = QStringLiteral(KWARX_PROGRAM_DIR "/kwarx.cfg");
+        const bool hadSettings = QFile::exists(settings);
+        auto restore = qScopeGuard([&] {
+            if (!hadSettings)
+                QFile::remove(settings);
+        });
         QProcess reader;
         reader.setWorkingDirectory(QStringLiteral(KWARX_PROGRAM_DIR));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -17,7 +17,9 @@ QObject* currentTimers = nullptr;
 ReaderUnderTest::ReaderUnderTest(const QString& programDir)
     : timers_(std::make_unique<QObject>()), application_(std::make_unique<TApplication>()) {
     currentTimers = timers_.get();
-    const QString dir = programDir.isEmpty() ? QStringLiteral(KWARX_PROGRAM_DIR "/") : programDir;
+    if (programDir.isEmpty())
+        copy_ = std::make_unique<ProgramDirCopy>();
+    const QString dir = copy_ ? copy_->path() : programDir;
     OverrideProgramFileName(dir + QStringLiteral("kwarx"));
     application_->SetErrorPresenter([this](const QString& title, const QString& text) {
         boxes_.append({title, text});
@@ -39,6 +41,9 @@ ProgramDirCopy::ProgramDirCopy() {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
+        // The settings a run of the program left there are no part of the program.
+        if (it.fileName() == QStringLiteral("kwarx.cfg"))
+            continue;
         const QString target = dir_.path() + source.mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(source, target);

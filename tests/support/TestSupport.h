@@ -15,26 +15,8 @@ struct ShownBox {
     QString text;
 };
 
-// The whole reader started as the program starts it, with the error boxes recorded and the
-// program directory pointing where the test says; torn down again at the end of the test.
-class ReaderUnderTest {
-public:
-    // `programDir` holds the asset folders; empty means the build's program directory.
-    explicit ReaderUnderTest(const QString& programDir = {});
-    ~ReaderUnderTest();
-
-    bool started() const { return started_; }
-    const QList<ShownBox>& boxes() const { return boxes_; }
-    void clearBoxes() { boxes_.clear(); }
-
-private:
-    std::unique_ptr<QObject> timers_; // owns the WhenIdle timers, which end with the reader
-    std::unique_ptr<TApplication> application_;
-    QList<ShownBox> boxes_;
-    bool started_ = false;
-};
-
-// A copy of the build's program directory in a temporary folder, to change or break.
+// A copy of the build's program directory in a temporary folder, to change or break; a
+// settings file left there by an earlier run is not copied.
 class ProgramDirCopy {
 public:
     ProgramDirCopy();
@@ -44,6 +26,27 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The whole reader started as the program starts it, with the error boxes recorded and the
+// program directory pointing where the test says; torn down again at the end of the test.
+class ReaderUnderTest {
+public:
+    // `programDir` holds the asset folders; empty means a fresh copy of the build's program
+    // directory, so that the settings the reader writes at its end stay out of the build.
+    explicit ReaderUnderTest(const QString& programDir = {});
+    ~ReaderUnderTest();
+
+    bool started() const { return started_; }
+    const QList<ShownBox>& boxes() const { return boxes_; }
+    void clearBoxes() { boxes_.clear(); }
+
+private:
+    std::unique_ptr<ProgramDirCopy> copy_;
+    std::unique_ptr<QObject> timers_; // owns the WhenIdle timers, which end with the reader
+    std::unique_ptr<TApplication> application_;
+    QList<ShownBox> boxes_;
+    bool started_ = false;
 };
 
 // Runs `action` once the event loop is idle again, e.g. to close a modal window. A timer
