@@ -1,5 +1,6 @@
 #include "components/TJPEGImage.h"
 
+#include "components/Accessibility.h"
 #include "components/PixelArt.h"
 #include "platform/JpegDecoder.h"
 
@@ -8,6 +9,7 @@
 TJPEGImage::TJPEGImage(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
     setObjectName(name);
     setGeometry(rect);
+    SetAccessible(this, QAccessible::Graphic, name);
 }
 
 void TJPEGImage::SetFileName(const QString& fileName) {

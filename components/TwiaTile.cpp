@@ -1,5 +1,6 @@
 #include "components/TwiaTile.h"
 
+#include "components/Accessibility.h"
 #include "components/PixelArt.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@ TwiaTile::TwiaTile(QWidget* parent, const QString& name, const QRect& rect, cons
     setObjectName(name);
     setGeometry(rect);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetAccessible(this, QAccessible::Graphic, name);
 }
 
 void TwiaTile::SetTransparentColor(const QColor& key) {

@@ -185,6 +185,8 @@ private slots:
         auto* oskel = new TOskelButton(form_->Client(), "OskelButton5", "Zapisz", {0, 30, 73, 25});
         form_->SetCaption("Ustawienia ");
         auto* caption = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
+        auto* picture = new TJPEGImage(form_->Client(), "JPEGImage1", {0, 60, 105, 100});
+        auto* logo = new TwiaTile(form_->Client(), "wiaTile2", {0, 24, 90, 81}, QImage());
         struct Row {
             QWidget* widget;
             QAccessible::Role role;
@@ -192,7 +194,9 @@ private slots:
         };
         for (const Row& row : {Row{bar, QAccessible::StaticText, "Poradnik Hackera"},
                                Row{oskel, QAccessible::Button, "Zapisz"},
-                               Row{caption, QAccessible::TitleBar, "Ustawienia "}}) {
+                               Row{caption, QAccessible::TitleBar, "Ustawienia "},
+                               Row{picture, QAccessible::Graphic, "JPEGImage1"},
+                               Row{logo, QAccessible::Graphic, "wiaTile2"}}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.widget);
             QVERIFY(face);
             QCOMPARE(face->role(), row.role);
