@@ -1,10 +1,5 @@
 #include "jpeg_probe.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
-#include <vector>
-
 bool readJpegHeader(const QByteArray& file, JpegHeader* header, QString* error) {
     auto byte = [&](qsizetype at) { return int(uint8_t(file[at])); };
     if (file.size() < 20 || byte(0) != 0xff || byte(1) != 0xd8) {
@@ -36,61 +31,4 @@ bool readJpegHeader(const QByteArray& file, JpegHeader* header, QString* error) 
     }
     *error = "no frame header";
     return false;
-}
-
-namespace {
-
-struct StrictErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void stop(j_common_ptr info) {
-    auto* errors = reinterpret_cast<StrictErrors*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
-void warningIsFatal(j_common_ptr info, int level) {
-    if (level < 0) // a warning; trace messages (level >= 0) are ignored
-        stop(info);
-}
-
-} // namespace
-
-bool decodeLikeTheReader(const QByteArray& file, int* width, int* height, QString* error) {
-    jpeg_decompress_struct info{};
-    StrictErrors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = stop;
-    errors.manager.emit_message = warningIsFatal;
-    std::vector<JSAMPLE> row;
-    if (setjmp(errors.jump)) {
-        *error = QString::fromLatin1(errors.message);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()),
-                 static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    info.quantize_colors = TRUE;
-    info.desired_number_of_colors = 256;
-    info.two_pass_quantize = TRUE;
-    info.dither_mode = JDITHER_FS;
-    info.dct_method = JDCT_ISLOW;
-    info.do_fancy_upsampling = TRUE;
-    jpeg_start_decompress(&info);
-    row.resize(info.output_width * size_t(info.output_components));
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
-    }
-    *width = int(info.output_width);
-    *height = int(info.output_height);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
 }

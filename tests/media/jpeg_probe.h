@@ -1,4 +1,4 @@
-// JPEG files as the media tests see them: the markers read by hand, and a strict decode.
+// JPEG files as the media tests see them: the markers read by hand.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +12,3 @@ struct JpegHeader {
 
 // Walks the segments up to the first frame header. False when there is none.
 bool readJpegHeader(const QByteArray& file, JpegHeader* header, QString* error);
-
-// Decodes the whole file through libjpeg with the reader's settings (two-pass quantisation to
-// 256 colours with Floyd–Steinberg dithering, accurate integer transform, colour output);
-// like the reader, it treats already the first warning as a failure.
-bool decodeLikeTheReader(const QByteArray& file, int* width, int* height, QString* error);

@@ -2,6 +2,8 @@
 // pictures stored inside the program and the fixtures of the other tests.
 #include "avi_probe.h"
 #include "jpeg_probe.h"
+#include "platform/Error.h"
+#include "platform/JpegDecoder.h"
 #include "riff_reader.h"
 #include "smf_reader.h"
 
@@ -199,10 +201,13 @@ void TestMedia::jpegsDecodeLikeTheReader() {
     JpegHeader header;
     QString error;
     QVERIFY2(readJpegHeader(file, &header, &error), qPrintable(error));
-    int width = 0, height = 0;
-    QVERIFY2(decodeLikeTheReader(file, &width, &height, &error), qPrintable(error));
-    QCOMPARE(width, header.width);
-    QCOMPARE(height, header.height);
+    // The reader's own decoder, which already fails at the first warning.
+    try {
+        QCOMPARE(DecodeJpegFile(kProgramDir + "/" + name).size(),
+                 QSize(header.width, header.height));
+    } catch (const Error& e) {
+        QFAIL(qPrintable(e.message()));
+    }
 }
 
 void TestMedia::photosCoverTheViewersCases() {
