@@ -1,5 +1,7 @@
 #include "components/TBitCheckBox.h"
 
+#include "components/CaptionedButton.h"
+
 #include "components/PixelArt.h"
 #include "vcl/TApplication.h"
 
@@ -15,10 +17,7 @@ constexpr int kCaptionGap = 4;
 TBitCheckBox::TBitCheckBox(QWidget* parent, const QString& name, const QString& caption,
                            const QRect& rect)
     : QAbstractButton(parent) {
-    setObjectName(name);
-    setText(caption);
-    setAccessibleName(caption);
-    setGeometry(rect);
+    SetUpCaptionedButton(this, name, caption, rect);
     // Checkable, so toggling is the button's own and assistive tools see a check box.
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #include "components/TOskelButton.h"
 
+#include "components/CaptionedButton.h"
+
 #include "vcl/Fonts.h"
 
 #include <QPainter>
@@ -7,10 +9,7 @@
 TOskelButton::TOskelButton(QWidget* parent, const QString& name, const QString& caption,
                            const QRect& rect)
     : QAbstractButton(parent) {
-    setObjectName(name);
-    setText(caption);
-    setAccessibleName(caption);
-    setGeometry(rect);
+    SetUpCaptionedButton(this, name, caption, rect);
     setFont(ArialFont(13, fsBold));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);

@@ -1,5 +1,7 @@
 #include "components/TToolbarButton97.h"
 
+#include "components/CaptionedButton.h"
+
 #include "components/Accessibility.h"
 #include "components/PixelArt.h"
 
@@ -10,10 +12,7 @@
 TToolbarButton97::TToolbarButton97(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& rect)
     : QAbstractButton(parent) {
-    setObjectName(name);
-    setText(caption);
-    setAccessibleName(caption);
-    setGeometry(rect);
+    SetUpCaptionedButton(this, name, caption, rect);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
