@@ -1,7 +1,6 @@
 #include "components/TBitCheckBox.h"
 
 #include "components/CaptionedButton.h"
-
 #include "components/PixelArt.h"
 #include "vcl/TApplication.h"
 

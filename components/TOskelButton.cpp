@@ -1,7 +1,6 @@
 #include "components/TOskelButton.h"
 
 #include "components/CaptionedButton.h"
-
 #include "vcl/Fonts.h"
 
 #include <QPainter>

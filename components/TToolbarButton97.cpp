@@ -1,8 +1,7 @@
 #include "components/TToolbarButton97.h"
 
-#include "components/CaptionedButton.h"
-
 #include "components/Accessibility.h"
+#include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
 
 #include <QMenu>
