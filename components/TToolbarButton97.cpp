@@ -1,6 +1,5 @@
 #include "components/TToolbarButton97.h"
 
-#include "components/Accessibility.h"
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
 
