@@ -89,6 +89,19 @@ bool movePointer(QPoint to) {
            tool.exitCode() == 0;
 }
 
+// Presses F2 over the main window until the options window is there; empty if it never is.
+QRect openOptionsWithF2(const QRect& main) {
+    // The pointer over the main window gives it the keys as well.
+    if (!movePointer(main.center()))
+        return {};
+    QRect options;
+    waitFor([&] {
+        PressKey(TestXvfb().display(), "F2");
+        return waitFor([&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); }, 1000);
+    });
+    return options;
+}
+
 // The program directory of the build copied to `to`, with `settings` as its settings file.
 void copyProgramDir(const QString& to, const QByteArray& settings) {
     const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
@@ -123,6 +136,7 @@ public:
         }
     }
     QProcess& process() { return process_; }
+    QByteArray describe() const { return DescribeProgram(process_, TestXvfb().display()); }
 
 private:
     QProcess process_;
@@ -154,19 +168,12 @@ private slots:
         {
             RunningReader reader(programDir, elsewhere);
             QVERIFY(reader.process().waitForStarted(5000));
-            QRect main;
-            QVERIFY2(waitFor([&] { return !(main = windowTitled(kMainTitle)).isEmpty(); }),
-                     "no main window");
-            // The pointer over the main window gives it the keys as well.
-            QVERIFY(movePointer(main.center()));
-            QRect options;
-            QVERIFY2(waitFor([&] {
-                         PressKey(TestXvfb().display(), "F2");
-                         return waitFor(
-                             [&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
-                             1000);
-                     }),
-                     "F2 opened no options window");
+            const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
+            if (main.isEmpty())
+                QFAIL(("no main window; " + reader.describe()).constData());
+            const QRect options = openOptionsWithF2(main);
+            if (options.isEmpty())
+                QFAIL(("F2 opened no options window; " + reader.describe()).constData());
 
             std::optional<std::pair<bool, bool>> shown;
             QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
@@ -185,7 +192,8 @@ private slots:
                      "\"Akceptuj\" left the options window open");
 
             QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
-            QVERIFY(reader.process().waitForFinished(15000));
+            if (!reader.process().waitForFinished(15000))
+                QFAIL(("the close box did not end the program; " + reader.describe()).constData());
             QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
             QCOMPARE(reader.process().exitCode(), 0);
         }
@@ -196,22 +204,21 @@ private slots:
         {
             RunningReader reader(programDir, elsewhere);
             QVERIFY(reader.process().waitForStarted(5000));
-            QRect main;
-            QVERIFY(waitFor([&] { return !(main = windowTitled(kMainTitle)).isEmpty(); }));
-            QVERIFY(movePointer(main.center()));
-            QRect options;
-            QVERIFY(waitFor([&] {
-                PressKey(TestXvfb().display(), "F2");
-                return waitFor([&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); },
-                               1000);
-            }));
+            const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
+            if (main.isEmpty())
+                QFAIL(("no main window at the next start; " + reader.describe()).constData());
+            const QRect options = openOptionsWithF2(main);
+            if (options.isEmpty())
+                QFAIL(("F2 opened no options window at the next start; " + reader.describe())
+                          .constData());
             std::optional<std::pair<bool, bool>> shown;
             QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
             QCOMPARE(*shown, std::pair(false, false));
             QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(options)));
             QVERIFY(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }));
             QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
-            QVERIFY(reader.process().waitForFinished(15000));
+            if (!reader.process().waitForFinished(15000))
+                QFAIL(("the close box did not end the program; " + reader.describe()).constData());
             QCOMPARE(reader.process().exitCode(), 0);
         }
         QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));

@@ -2,7 +2,6 @@
 // its window and closes it the way a reader does.
 #include "../support/XvfbSession.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,13 +34,12 @@ private slots:
         reader.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"), {});
         QVERIFY(reader.waitForStarted(5000));
 
-        QRect frame;
-        QDeadlineTimer deadline(20000);
-        while (frame.isEmpty() && !deadline.hasExpired()) {
-            QTest::qWait(100);
-            frame = FindWindow(TestXvfb().display(), QStringLiteral("Kwarx #1 "));
-        }
-        QVERIFY2(!frame.isEmpty(), "no window titled \"Kwarx #1 \"");
+        const QRect frame =
+            WaitForWindow(TestXvfb().display(), QStringLiteral("Kwarx #1 "), reader);
+        if (frame.isEmpty())
+            QFAIL(
+                ("no window titled \"Kwarx #1 \"; " + DescribeProgram(reader, TestXvfb().display()))
+                    .constData());
         QCOMPARE(frame.size(), QSize(642 + 6, 480 + 19 + 6));
         QTest::qWait(500); // let it paint
 
@@ -57,7 +55,10 @@ private slots:
         // The close button at the right end of the caption bar.
         QVERIFY(
             ClickAt(TestXvfb().display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
-        QVERIFY(reader.waitForFinished(15000));
+        if (!reader.waitForFinished(15000))
+            QFAIL(("the close box did not end the program; " +
+                   DescribeProgram(reader, TestXvfb().display()))
+                      .constData());
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.exitCode(), 0);
     }

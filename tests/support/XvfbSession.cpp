@@ -12,7 +12,7 @@ XvfbSession::XvfbSession() {
     server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
                           QStringLiteral("-screen"), QStringLiteral("0"),
                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_.start();
     ::close(fds[1]);
@@ -40,14 +40,15 @@ XvfbSession::~XvfbSession() {
 
 namespace {
 
-bool runTool(const QString& display, const QStringList& arguments, QByteArray* output = nullptr) {
+bool runTool(const QString& display, const QStringList& arguments, QByteArray* output = nullptr,
+             int ms = 10000) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(env);
     const QString program = arguments.first();
     tool.start(program, arguments.mid(1));
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+    if (!tool.waitForFinished(ms) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
         return false;
     if (output)
@@ -70,6 +71,54 @@ QRect FindWindow(const QString& display, const QString& title) {
     };
     return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                  value("Height"));
+}
+
+QRect WaitForWindow(const QString& display, const QString& title, const QProcess& program, int ms) {
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        const QRect window = FindWindow(display, title);
+        if (!window.isEmpty() || program.state() == QProcess::NotRunning || deadline.hasExpired())
+            return window;
+        QTest::qWait(100);
+    }
+}
+
+QByteArray DescribeProgram(const QProcess& program, const QString& display) {
+    QByteArray text;
+    if (program.state() == QProcess::NotRunning) {
+        text += program.exitStatus() == QProcess::CrashExit
+                    ? QByteArray("the program crashed")
+                    : "the program ended with status " + QByteArray::number(program.exitCode());
+        if (program.error() == QProcess::FailedToStart)
+            text += " (it did not start)";
+        text += '\n';
+    } else {
+        text += "the program still runs\n";
+    }
+    QByteArray tree;
+    if (runTool(display,
+                {QStringLiteral("xwininfo"), QStringLiteral("-root"), QStringLiteral("-tree")},
+                &tree)) {
+        text += "windows:\n";
+        for (const QByteArray& line : tree.split('\n'))
+            if (line.contains('"'))
+                text += line.trimmed() + '\n';
+    }
+    if (program.state() != QProcess::NotRunning) {
+        QByteArray threads;
+        if (runTool(display,
+                    {QStringLiteral("gdb"), QStringLiteral("-p"),
+                     QString::number(program.processId()), QStringLiteral("-batch"),
+                     QStringLiteral("-ex"), QStringLiteral("set print frame-arguments none"),
+                     QStringLiteral("-ex"), QStringLiteral("thread apply all bt 16")},
+                    &threads, 60000)) {
+            text += "threads:\n";
+            for (const QByteArray& line : threads.split('\n'))
+                if (line.startsWith("Thread ") || line.startsWith('#'))
+                    text += line.left(160) + '\n';
+        }
+    }
+    return text;
 }
 
 bool ClickAt(const QString& display, QPoint at) {

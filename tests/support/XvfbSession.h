@@ -7,7 +7,8 @@
 #include <QTest>
 #include <memory>
 
-// An Xvfb server of the test's own on a free display, ended with the session.
+// An Xvfb server of the test's own on a free display, ended with the session. It keeps its
+// state when its last client leaves, so a program started right after another finds it.
 class XvfbSession {
 public:
     XvfbSession();
@@ -39,6 +40,9 @@ template <class Test> int RunUnderXvfb(int argc, char** argv) {
         qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // The programs under test reach no session bus of the machine's, nor start one: with a
+    // display and no bus, D-Bus would otherwise fork a launcher from their threads.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     int status = 1;
     {
         QGuiApplication app(argc, argv);
@@ -48,3 +52,13 @@ template <class Test> int RunUnderXvfb(int argc, char** argv) {
     SetTestXvfb(nullptr);
     return status;
 }
+
+// Waits up to `ms` for the window titled `title` on `display`; empty when it did not come,
+// also when `program` ended first.
+QRect WaitForWindow(const QString& display, const QString& title, const QProcess& program,
+                    int ms = 20000);
+
+// For the message of a test whose program did not do what was waited for: whether it still
+// runs or how it ended, the named windows on `display`, and, where gdb is at hand, what each
+// of the program's threads is doing.
+QByteArray DescribeProgram(const QProcess& program, const QString& display);
