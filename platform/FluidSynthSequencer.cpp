@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QThread>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 namespace {
@@ -34,6 +35,18 @@ void routeLibraryLog() {
 void forgetLibraryError() {
     std::lock_guard lock(logLock);
     lastLibraryError.clear();
+}
+
+// FluidSynth loads a sound font's samples in an OpenMP team; the team's helper threads spin
+// on for a while after the load and take the processor from the windows being built. The
+// calling thread alone loads them about as fast. (The library comes with FluidSynth, so it
+// is looked up, not linked.)
+void loadSamplesOnThisThreadAlone() {
+    using SetThreads = void (*)(int);
+    static const auto set =
+        reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (set)
+        set(1);
 }
 
 [[noreturn]] void raiseLibraryError() {
@@ -70,6 +83,7 @@ void FluidSynthSequencer::makeSynth() {
     fluid_synth_t* synth = new_fluid_synth(settings_);
     if (!synth)
         raiseLibraryError();
+    loadSamplesOnThisThreadAlone();
     if (fluid_synth_sfload(synth, QFile::encodeName(soundFont_).constData(), 1) == FLUID_FAILED) {
         delete_fluid_synth(synth);
         raiseLibraryError();
