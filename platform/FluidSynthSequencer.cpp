@@ -38,9 +38,9 @@ void forgetLibraryError() {
 }
 
 // FluidSynth loads a sound font's samples in an OpenMP team; the team's helper threads spin
-// on for a while after the load and take the processor from the windows being built. The
-// calling thread alone loads them about as fast. (The library comes with FluidSynth, so it
-// is looked up, not linked.)
+// on for a while after the load and take the processor from the windows being built. On the
+// calling thread alone the reader starts sooner. (The OpenMP runtime comes with FluidSynth,
+// so it is looked up, not linked.)
 void loadSamplesOnThisThreadAlone() {
     using SetThreads = void (*)(int);
     static const auto set =
