@@ -40,9 +40,6 @@ template <class Test> int RunUnderXvfb(int argc, char** argv) {
         qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    // The programs under test reach no session bus of the machine's, nor start one: with a
-    // display and no bus, D-Bus would otherwise fork a launcher from their threads.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     int status = 1;
     {
         QGuiApplication app(argc, argv);
