@@ -129,11 +129,7 @@ void FluidSynthSequencer::Open(const QString& fileName) {
 void FluidSynthSequencer::makePlayer() {
     forgetLibraryError();
     std::lock_guard lock(renderLock_);
-    delete_fluid_player(player_);
-    player_ = nullptr;
-    playing_ = false;
-    atEnd_ = false;
-    fluid_synth_system_reset(synth_);
+    dropPlayer();
     fluid_player_t* player = new_fluid_player(synth_);
     if (!player)
         raiseLibraryError();
@@ -145,16 +141,21 @@ void FluidSynthSequencer::makePlayer() {
     player_ = player;
 }
 
+// The player goes, and with it every note still sounding.
+void FluidSynthSequencer::dropPlayer() {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    playing_ = false;
+    atEnd_ = false;
+    fluid_synth_system_reset(synth_);
+}
+
 void FluidSynthSequencer::Close() {
     if (!open_)
         return;
     {
         std::lock_guard lock(renderLock_);
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        playing_ = false;
-        atEnd_ = false;
-        fluid_synth_system_reset(synth_);
+        dropPlayer();
     }
     open_ = false;
     if (pending_)

@@ -42,6 +42,7 @@ public:
 private:
     void makeSynth();
     void makePlayer();
+    void dropPlayer(); // with the render lock held
     void post(Notify notify, Report report);
     void ended(quint64 play);
     static void render(void* self, quint8* stream, int bytes);
