@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "platform/Error.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/Fonts.h"
@@ -57,16 +56,14 @@ bool StartUp() {
     Application->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
     Application->SetTitle(QStringLiteral("Kwarx #1"));
-    try {
+    const std::optional<QString> uncaught = TApplication::ErrorOf([] {
         Application->CreateForm(FORM1);
         Application->CreateForm(REDAKCJA);
         Application->CreateForm(ZDJECIE);
         Application->CreateForm(Opcje);
-    } catch (const Error& e) {
-        reportUncaught(e.message());
-        return false;
-    } catch (const std::exception& e) {
-        reportUncaught(QString::fromLocal8Bit(e.what()));
+    });
+    if (uncaught) {
+        reportUncaught(*uncaught);
         return false;
     }
     START->Close();

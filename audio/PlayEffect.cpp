@@ -1,7 +1,7 @@
 #include "audio/PlayEffect.h"
 
-#include "app/AssetTable.h"
 #include "components/TWavePlayer.h"
+#include "content/AssetTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
-#include "vcl/TApplication.h"
+#include "vcl/Handlers.h"
 
 #include <QPainter>
 
@@ -20,9 +20,9 @@ TBitCheckBox::TBitCheckBox(QWidget* parent, const QString& name, const QString& 
     // Checkable, so toggling is the button's own and assistive tools see a check box.
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick && Application)
-            Application->Handle(OnClick);
+    ConnectHandler(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
     });
 }
 

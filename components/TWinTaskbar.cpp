@@ -1,6 +1,6 @@
 #include "components/TWinTaskbar.h"
 
-#include "vcl/TApplication.h"
+#include "vcl/Handlers.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -32,6 +32,6 @@ void TWinTaskbar::Click() {
         owner_->showNormal();
     owner_->raise();
     owner_->activateWindow();
-    if (OnClick && Application)
-        Application->Handle(OnClick);
+    if (OnClick)
+        RunHandler(OnClick);
 }

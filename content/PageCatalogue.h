@@ -30,8 +30,3 @@ inline constexpr int kLinksPage = 37;
 inline constexpr int kAnnouncementsPage = 38;
 
 extern const std::array<PageEntry, kPageCount> kPages;
-
-// Whether the page carries the title bar and the row of three action buttons.
-inline bool HasButtonRow(const PageEntry& page) {
-    return page.info.name != nullptr;
-}

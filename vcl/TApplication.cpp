@@ -99,14 +99,20 @@ bool TApplication::FormActivated(TForm* form) {
     return changed;
 }
 
-void TApplication::Handle(const std::function<void()>& handler) {
+std::optional<QString> TApplication::ErrorOf(const std::function<void()>& step) {
     try {
-        handler();
+        step();
     } catch (const Error& e) {
-        ShowException(e.message());
+        return e.message();
     } catch (const std::exception& e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
+        return QString::fromLocal8Bit(e.what());
     }
+    return std::nullopt;
+}
+
+void TApplication::Handle(const std::function<void()>& handler) {
+    if (const std::optional<QString> message = ErrorOf(handler))
+        ShowException(*message);
 }
 
 void TApplication::ShowException(const QString& message) {

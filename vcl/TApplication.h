@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TForm;
@@ -51,6 +52,8 @@ public:
 
     // Runs an event handler; an error that leaves it is shown in the error box.
     void Handle(const std::function<void()>& handler);
+    // Runs `step` and returns the message of the error that left it, if one did.
+    static std::optional<QString> ErrorOf(const std::function<void()>& step);
     void ShowException(const QString& message);
     // A box of its own title, for the one error that start-up does not catch.
     void ShowMessageBox(const QString& title, const QString& text) { presenter_(title, text); }

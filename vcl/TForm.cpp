@@ -1,5 +1,7 @@
 #include "vcl/TForm.h"
 
+#include "platform/Error.h"
+#include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>
@@ -77,6 +79,12 @@ void TForm::relayout() {
     setFixedSize(client_->width() + 2 * frame, top + client_->height() + frame);
 }
 
+void TForm::RequireComponents(std::initializer_list<const void*> components) const {
+    for (const void* component : components)
+        if (!component)
+            throw Error(QStringLiteral("%1 lacks a component of its definition").arg(objectName()));
+}
+
 bool TForm::IsMainForm() const {
     return Application && Application->MainForm() == this;
 }
@@ -95,13 +103,13 @@ void TForm::Show() {
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && Application &&
         Application->FormActivated(this) && OnActivate)
-        Application->Handle(OnActivate);
+        RunHandler(OnActivate);
     return QWidget::event(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
     if (OnClose && Application)
-        Application->Handle(OnClose);
+        RunHandler(OnClose);
     event->accept();
     if (IsMainForm())
         Application->Terminate();
@@ -148,7 +156,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = key->key();
         const auto modifiers = key->modifiers();
-        Application->Handle([this, code, modifiers] { OnKeyDown(code, modifiers); });
+        RunHandler([this, code, modifiers] { OnKeyDown(code, modifiers); });
     }
     return QWidget::eventFilter(watched, event);
 }

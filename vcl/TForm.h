@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 enum class TBorderStyle { bsNone, bsSingle, bsDialog };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
@@ -52,6 +53,10 @@ signals:
     void hidden();
 
 protected:
+    // A creation handler's first step: every component it relies on has been built by the
+    // window's definition. Fails with an error naming the window otherwise.
+    void RequireComponents(std::initializer_list<const void*> components) const;
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/ProgramAudio.h"
-#include "vcl/TApplication.h"
+#include "vcl/Handlers.h"
 
 #include <QPointer>
 
@@ -96,10 +96,6 @@ void TMediaPlayer::Close() {
 void TMediaPlayer::notified(int play, TMPNotifyValues value) {
     notifiedPlay_ = play;
     notifyValue_ = value;
-    if (!OnNotify)
-        return;
-    if (Application)
-        Application->Handle(OnNotify);
-    else
-        OnNotify();
+    if (OnNotify)
+        RunHandler(OnNotify);
 }

@@ -1,6 +1,5 @@
 #include "windows/Unit1.h"
 
-#include "app/AssetTable.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/PlayEffect.h"
 #include "components/TBanner.h"
@@ -12,10 +11,12 @@
 #include "components/TWavePlayer.h"
 #include "components/TWinTaskbar.h"
 #include "components/TwiaTile.h"
+#include "content/AssetTable.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
+#include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
 #include "vcl/TLabel.h"
 #include "vcl/TMediaPlayer.h"
@@ -106,7 +107,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     // The music player's automatic open, by device type alone, once the window is built. A
     // machine without a synthesizer, sound font or sound card is told so once, and the
     // reader goes on without music.
-    Application->Handle([this] { MediaPlayer1->Open(); });
+    RunHandler([this] { MediaPlayer1->Open(); });
 }
 
 void TFORM1::buildMenuColumn() {
@@ -215,6 +216,7 @@ void TFORM1::ShowPage(int page) {
 }
 
 void TFORM1::FormCreate() {
+    RequireComponents({JPEGImage1, JPEGImage2, JPEGImage3, JPEGImage4});
     RegisterHandCursor();
     for (TToolbarButton97* button : SectionButtons)
         button->setCursor(ScreenCursor(crHand));

@@ -36,22 +36,22 @@ public:
         TRichEdit* text = nullptr;
     };
 
-    TMSOfficeCaption* MSOfficeCaption1;
-    TJPEGImage* JPEGImage1;
-    TwiaTile* wiaTile2;
-    TLabel* Label3;
-    TLabel* Label2;
+    TMSOfficeCaption* MSOfficeCaption1 = nullptr;
+    TJPEGImage* JPEGImage1 = nullptr;
+    TwiaTile* wiaTile2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label2 = nullptr;
     std::vector<TToolbarButton97*> SectionButtons; // top to bottom
-    TNotebook* STRONY;
-    TBanner* Banner1;
-    TWinTaskbar* WinTaskbar1;
-    TJPEGImage* JPEGImage2;
-    TJPEGImage* JPEGImage3;
-    TJPEGImage* JPEGImage4;
-    TNotebook* Tipsy;
+    TNotebook* STRONY = nullptr;
+    TBanner* Banner1 = nullptr;
+    TWinTaskbar* WinTaskbar1 = nullptr;
+    TJPEGImage* JPEGImage2 = nullptr;
+    TJPEGImage* JPEGImage3 = nullptr;
+    TJPEGImage* JPEGImage4 = nullptr;
+    TNotebook* Tipsy = nullptr;
     std::array<PageParts, kPageCount> Pages;
-    TWavePlayer* WavePlayer1;
-    TMediaPlayer* MediaPlayer1;
+    TWavePlayer* WavePlayer1 = nullptr;
+    TMediaPlayer* MediaPlayer1 = nullptr;
 
     // Every action button of the pages, page by page.
     std::vector<TOskelButton*> ActionButtons() const;

@@ -11,8 +11,8 @@ class TSTART : public TForm {
 public:
     TSTART();
 
-    QLabel* Image1;
-    TLabel* Label1; // copyright line
-    TLabel* Label2; // rights line
-    TLabel* Label3; // status line
+    QLabel* Image1 = nullptr;
+    TLabel* Label1 = nullptr; // copyright line
+    TLabel* Label2 = nullptr; // rights line
+    TLabel* Label3 = nullptr; // status line
 };

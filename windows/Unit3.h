@@ -10,5 +10,5 @@ class TREDAKCJA : public TForm {
 public:
     TREDAKCJA();
 
-    TWavePlayer* WavePlayer1;
+    TWavePlayer* WavePlayer1 = nullptr;
 };

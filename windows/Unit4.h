@@ -11,7 +11,7 @@ class TZDJECIE : public TForm {
 public:
     TZDJECIE();
 
-    TMSOfficeCaption* MSOfficeCaption1;
+    TMSOfficeCaption* MSOfficeCaption1 = nullptr;
     // Part of the window's definition, though the viewer plays no effect.
-    TWavePlayer* WavePlayer1;
+    TWavePlayer* WavePlayer1 = nullptr;
 };

@@ -1,16 +1,16 @@
 #include "windows/Unit5.h"
 
-#include "app/AssetTable.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/PlayEffect.h"
 #include "components/TBitCheckBox.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
 #include "components/TWavePlayer.h"
+#include "content/AssetTable.h"
 #include "content/StoredPictures.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
-#include "vcl/TApplication.h"
+#include "vcl/Handlers.h"
 #include "vcl/TBevel.h"
 #include "vcl/TMediaPlayer.h"
 #include "vcl/TScreen.h"
@@ -69,8 +69,8 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
     ToolbarButton972->SetGlyph(
         QPixmap::fromImage(StoredPicture(QStringLiteral("accept.png"))),
         QPixmap::fromImage(StoredPicture(QStringLiteral("accept_disabled.png"))));
-    connect(ToolbarButton972, &QAbstractButton::clicked, this,
-            [this] { Application->Handle([this] { ToolbarButton972Click(); }); });
+    ConnectHandler(ToolbarButton972, &QAbstractButton::clicked, this,
+                   [this] { ToolbarButton972Click(); });
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
     WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
@@ -81,6 +81,8 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
 }
 
 void TOpcje::FormCreate() {
+    RequireComponents(
+        {FORM1, FORM1 ? FORM1->MediaPlayer1 : nullptr, ToolbarButton972, Muzyka, dzwiek});
     FORM1->MediaPlayer1->SetFileName(AssetFile(Asset::Music));
     RegisterHandCursor();
     ToolbarButton972->setCursor(ScreenCursor(crHand));

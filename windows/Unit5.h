@@ -15,13 +15,13 @@ class TOpcje : public TForm {
 public:
     TOpcje();
 
-    TMSOfficeCaption* MSOfficeCaption1;
-    TBevel* Bevel2;
-    TBevel* Bevel1;
-    TBitCheckBox* Muzyka;
-    TBitCheckBox* dzwiek;
-    TToolbarButton97* ToolbarButton972;
-    TWavePlayer* WavePlayer1;
+    TMSOfficeCaption* MSOfficeCaption1 = nullptr;
+    TBevel* Bevel2 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TBitCheckBox* Muzyka = nullptr;
+    TBitCheckBox* dzwiek = nullptr;
+    TToolbarButton97* ToolbarButton972 = nullptr;
+    TWavePlayer* WavePlayer1 = nullptr;
 
     void FormCreate();
     void MuzykaClick();

@@ -2,8 +2,8 @@
 // window's pictures when a file is missing, unreadable or cut, and the music file's name.
 #include "../support/TestSupport.h"
 
-#include "app/AssetTable.h"
 #include "components/TJPEGImage.h"
+#include "content/AssetTable.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TMediaPlayer.h"
 #include "windows/Forms.h"

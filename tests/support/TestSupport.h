@@ -1,9 +1,10 @@
 #pragma once
 
+#include "TestFiles.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -13,19 +14,6 @@ class TApplication;
 struct ShownBox {
     QString title;
     QString text;
-};
-
-// A copy of the build's program directory in a temporary folder, to change or break; a
-// settings file left there by an earlier run is not copied.
-class ProgramDirCopy {
-public:
-    ProgramDirCopy();
-    QString path() const { return dir_.path() + QLatin1Char('/'); }
-    void remove(const QString& relative);
-    void write(const QString& relative, const QByteArray& bytes);
-
-private:
-    QTemporaryDir dir_;
 };
 
 // The whole reader started as the program starts it, with the error boxes recorded and the
@@ -52,6 +40,3 @@ private:
 // Runs `action` once the event loop is idle again, e.g. to close a modal window. A timer
 // that has not fired when the reader is torn down is dropped with it.
 void WhenIdle(std::function<void()> action, int delayMs = 0);
-
-// Reads a whole file; empty when it cannot be read.
-QByteArray ReadFile(const QString& path);

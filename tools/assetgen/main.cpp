@@ -12,29 +12,37 @@
 #include "stored_pictures.h"
 #include "title_art.h"
 
+#include "content/AssetNames.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
 namespace {
 
+// Where the program will look for `asset` in the program directory `dir`.
+QString assetOutput(const QString& dir, Asset asset) {
+    const std::string_view name = AssetNameOf(asset).name;
+    return dir + '/' + QString::fromUtf8(name.data(), qsizetype(name.size())).replace('\\', '/');
+}
+
 void writeProgramDirectory(const QString& dir, const PaletteClip& clip) {
-    for (int n = 1; n <= 4; ++n)
-        writeOutputFile(dir + QString("/DZWIEK/dzwiek%1.dmd").arg(n), soundEffect(n));
+    for (int n = 1; n <= kEffectCount; ++n)
+        writeOutputFile(assetOutput(dir, EffectAsset(n)), soundEffect(n));
 
     // Baseline JPEGs, full colour resolution for the small type.
     JpegOptions art;
     art.quality = 92;
     art.fullChroma = true;
-    writeOutputFile(dir + "/PODST/podst1.cdm", jpegFile(magazineTitle(), art));
-    writeOutputFile(dir + "/PODST/podst2.cdm", jpegFile(issueBanner(), art));
-    writeOutputFile(dir + "/PODST/podst3.cdm", jpegFile(menuColumn(), art));
-    writeOutputFile(dir + "/PODST/podst4.cdm", aviFile(clip, AviFrames::Rle8));
-    writeOutputFile(dir + "/PODST/podst5.cdm", jpegFile(footerArt(), art));
+    writeOutputFile(assetOutput(dir, Asset::HomePicture1), jpegFile(magazineTitle(), art));
+    writeOutputFile(assetOutput(dir, Asset::HomePicture2), jpegFile(issueBanner(), art));
+    writeOutputFile(assetOutput(dir, Asset::LeftPicture), jpegFile(menuColumn(), art));
+    writeOutputFile(assetOutput(dir, Asset::AnnouncementClip), aviFile(clip, AviFrames::Rle8));
+    writeOutputFile(assetOutput(dir, Asset::HomePicture3), jpegFile(footerArt(), art));
 
     for (int n = 1; n <= kPhotoCount; ++n)
-        writeOutputFile(dir + QString("/PHOTOS/photo%1.cdm").arg(n), photoFile(n));
+        writeOutputFile(assetOutput(dir, PhotoAsset(n)), photoFile(n));
 
-    writeOutputFile(dir + "/kwarx.dmd", kwarxTheme());
+    writeOutputFile(assetOutput(dir, Asset::Music), kwarxTheme());
 }
 
 void writeStoredPictures(const QString& dir) {

@@ -1,9 +1,9 @@
 // The eleven article photos: which drawing, at which size, in which kind of JPEG.
 #pragma once
 
-#include <QByteArray>
+#include "content/AssetNames.h"
 
-constexpr int kPhotoCount = 11;
+#include <QByteArray>
 
 // PHOTOS\photo<n>.cdm, n from 1 to 11.
 QByteArray photoFile(int n);

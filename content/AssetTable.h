@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/AssetNames.h"
+
+#include <QString>
+
+// How the asset files are found: every file the program reads or writes beside
+// itself. Every consumer asks here; none spells a path of its own.
+
+// The name to hand to the asset's consumer, worked out anew at every call: the program
+// directory followed by the asset's name. The music alone falls back to the bare name, which
+// the system resolves against the current directory, when no file is there (so only the
+// music's resolution looks at the disk).
+QString AssetFile(Asset asset);

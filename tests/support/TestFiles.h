@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A copy of the build's program directory in a temporary folder, to change or break; a
+// settings file left there by an earlier run is not copied.
+class ProgramDirCopy {
+public:
+    ProgramDirCopy();
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+    void remove(const QString& relative);
+    void write(const QString& relative, const QByteArray& bytes);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
