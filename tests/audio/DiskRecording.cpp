@@ -63,23 +63,13 @@ std::vector<float> DiskRecording::finish() {
     return left;
 }
 
-QByteArray ToneWave(double frequency, double seconds, double amplitude) {
+QByteArray ToneWave(double frequency, double seconds, double amplitude, WaveSamples format) {
     const int rate = AudioOutput::kSampleRate;
-    const auto frames = quint32(FramesOf(seconds));
-    QByteArray wave;
-    QDataStream out(&wave, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(frames * 2);
-    for (quint32 i = 0; i < frames; ++i)
-        out << qint16(
-            std::lround(32767 * amplitude * std::sin(2 * std::numbers::pi * frequency * i / rate)));
-    return wave;
+    std::vector<float> samples(size_t(FramesOf(seconds)));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] =
+            float(amplitude * std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
+    return waveFile(samples, rate, format);
 }
 
 qint64 FramesOf(double seconds) {

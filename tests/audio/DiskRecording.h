@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/wav_writer.h"
+
 #include "platform/AudioOutput.h"
 #include "platform/FluidSynthSequencer.h"
 #include "platform/SdlSoundService.h"
@@ -34,8 +36,9 @@ private:
     std::unique_ptr<FluidSynthSequencer> sequencer_;
 };
 
-// A RIFF WAVE file of 16-bit mono PCM: a sine tone.
-QByteArray ToneWave(double frequency, double seconds, double amplitude = 0.5);
+// A RIFF WAVE file of one channel, 16-bit PCM unless told otherwise: a sine tone.
+QByteArray ToneWave(double frequency, double seconds, double amplitude = 0.5,
+                    WaveSamples format = WaveSamples::Pcm16);
 
 // Measures on a recording; frames are counted from the start of the recording.
 qint64 FramesOf(double seconds);

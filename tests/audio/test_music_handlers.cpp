@@ -1,6 +1,7 @@
 // The background music as the reader's three handlers drive the music player: the main
 // window's first activation, the player's notification and the music switch. The device is a
 // fake that logs what it is sent; each row is a sequence of what the reader does.
+#include "../support/ReaderScript.h"
 #include "../support/TestSupport.h"
 #include "FakeSequencer.h"
 
@@ -20,32 +21,10 @@ namespace {
 
 using Report = MidiSequencer::Report;
 
-// Runs `steps` from `at`; "F2" opens the options window modally and runs the steps after it
-// inside its loop, up to and including the "accept" or "close" that closes it again.
-void run(const QStringList& steps, qsizetype& at, FakeSequencer& device, ProgramDirCopy& dir) {
-    while (at < steps.size()) {
-        const QString step = steps[at++];
-        if (step == "activate") {
-            FORM1->Show();
-            FORM1->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(FORM1));
-        } else if (step == "F2") {
-            WhenIdle([&] { run(steps, at, device, dir); });
-            QTest::keyClick(FORM1, Qt::Key_F2);
-        } else if (step == "switch") {
-            QTest::mouseClick(Opcje->Muzyka, Qt::LeftButton);
-        } else if (step == "accept") {
-            QTest::mouseClick(Opcje->ToolbarButton972, Qt::LeftButton);
-            return;
-        } else if (step == "close") {
-            Opcje->Close();
-            return;
-        } else if (step == "credits" || step == "photo") {
-            TForm* window = step == "credits" ? static_cast<TForm*>(REDAKCJA) : ZDJECIE;
-            WhenIdle([window] { window->Close(); });
-            Application->ShowModal(window);
-            QVERIFY(QTest::qWaitForWindowActive(FORM1));
-        } else if (step == "end") {
+// The music's own steps: the device ends the piece, delivers or reports a play.
+OwnStep musicSteps(FakeSequencer& device, ProgramDirCopy& dir) {
+    return [&device, &dir](const QString& step) {
+        if (step == "end") {
             device.end();
             device.deliver();
         } else if (step == "deliver") {
@@ -59,9 +38,10 @@ void run(const QStringList& steps, qsizetype& at, FakeSequencer& device, Program
         } else if (step == "lose the music file") {
             dir.remove("kwarx.dmd");
         } else {
-            QFAIL(qPrintable("no such step: " + step));
+            return false;
         }
-    }
+        return true;
+    };
 }
 
 } // namespace
@@ -86,31 +66,34 @@ private slots:
             << "" << QStringList{"activate", "end", "end"} << started + again + again
             << QStringList();
         QTest::newRow("switched off it stops, switched on it starts from the beginning")
-            << "" << QStringList{"activate", "F2", "switch", "switch", "close"} << started + offOn
-            << QStringList();
+            << "" << QStringList{"activate", "F2", "music switch", "music switch", "close"}
+            << started + offOn << QStringList();
         QTest::newRow("music off at start: switched on, the piece starts")
-            << "music off" << QStringList{"activate", "F2", "switch", "accept"}
+            << "music off" << QStringList{"activate", "F2", "music switch", "accept"}
             << QStringList{"open", "close", "open kwarx.dmd", "play"} << QStringList();
         QTest::newRow("Akceptuj and closing the windows restart nothing")
             << "" << QStringList{"activate", "F2", "accept", "F2", "close", "credits", "photo"}
             << started << QStringList();
         QTest::newRow("the report of the play cut off by the switch starts nothing")
-            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "deliver"}
+            << ""
+            << QStringList{"activate", "F2", "music switch", "music switch", "close", "deliver"}
             << started + offOn << QStringList();
         QTest::newRow("nor does a report that it was superseded")
-            << ""
-            << QStringList{"activate", "F2", "switch", "switch", "close", "report 1 superseded"}
+            << "" << QStringList{"activate",     "F2",    "music switch",
+                                 "music switch", "close", "report 1 superseded"}
             << started + offOn << QStringList();
         QTest::newRow("nor one that it failed")
-            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "report 1 failure"}
+            << "" << QStringList{"activate",     "F2",    "music switch",
+                                 "music switch", "close", "report 1 failure"}
             << started + offOn << QStringList();
         QTest::newRow("the new play still loops")
-            << "" << QStringList{"activate", "F2", "switch", "switch", "close", "deliver", "end"}
+            << "" << QStringList{"activate", "F2",      "music switch", "music switch",
+                                 "close",    "deliver", "end"}
             << started + offOn + again << QStringList();
         QTest::newRow("a report while music is on and the player closed")
-            << ""
-            << QStringList{"activate", "lose the music file", "F2", "switch", "switch", "close",
-                           "deliver"}
+            << "" << QStringList{"activate",     "lose the music file", "F2",
+                                 "music switch", "music switch",        "close",
+                                 "deliver"}
             << QStringList{"open", "close", "open kwarx.dmd", "play", "close", "open kwarx.dmd"}
             << QStringList{"Cannot open the file %dir/kwarx.dmd.", "No MCI device open."};
         QTest::newRow("music file missing everywhere: one box, then silence")
@@ -144,8 +127,7 @@ private slots:
         {
             ReaderUnderTest reader(dir.path());
             QVERIFY(reader.started());
-            qsizetype at = 0;
-            run(steps, at, device, dir);
+            RunReaderScript(steps, musicSteps(device, dir));
             if (QTest::currentTestFailed())
                 return;
             QStringList shown;

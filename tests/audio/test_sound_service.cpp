@@ -24,27 +24,6 @@ QByteArray withFormatTag(QByteArray wave, quint16 tag) {
     return wave;
 }
 
-// The same tone as ToneWave in 32-bit floating-point samples, which the mixer would play.
-QByteArray floatTone(double frequency, double seconds) {
-    const QByteArray pcm = ToneWave(frequency, seconds);
-    const qsizetype frames = (pcm.size() - 44) / 2;
-    QByteArray wave;
-    QDataStream out(&wave, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames * 4);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(3) << quint16(1) << quint32(AudioOutput::kSampleRate)
-        << quint32(AudioOutput::kSampleRate * 4) << quint16(4) << quint16(32);
-    out.writeRawData("data", 4);
-    out << quint32(frames * 4);
-    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData() + 44);
-    for (qsizetype i = 0; i < frames; ++i)
-        out << float(samples[i]) / 32768.0f;
-    return wave;
-}
-
 } // namespace
 
 class TestSoundService : public QObject {
@@ -133,7 +112,8 @@ private slots:
         QTest::newRow("missing") << "missing.wav" << QByteArray();
         QTest::newRow("text") << "text.wav" << QByteArray("Zwykły tekst.\r\n");
         QTest::newRow("MIDI") << "music.wav" << ReadFile(kProgramDir + "kwarx.dmd");
-        QTest::newRow("float samples") << "float.wav" << floatTone(440, 0.3);
+        QTest::newRow("float samples")
+            << "float.wav" << ToneWave(440, 0.3, 0.5, WaveSamples::Float32);
     }
     void unplayableFilesAreSilence() {
         QFETCH(QString, name);

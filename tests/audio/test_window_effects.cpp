@@ -1,6 +1,7 @@
 // The effects as the windows request them: the page change of the main window and the
 // options window's "Akceptuj", each through its own window's wave player, all through the
 // program's one sound service, and only while the effects switch is on.
+#include "../support/ReaderScript.h"
 #include "../support/RecordingSoundService.h"
 #include "../support/TestSupport.h"
 #include "FakeSequencer.h"
@@ -14,35 +15,6 @@
 #include "windows/Unit5.h"
 
 #include <QTest>
-
-namespace {
-
-// As in the music's sequences: "F2" runs the steps after it in the options window's loop.
-void run(const QStringList& steps, qsizetype& at) {
-    while (at < steps.size()) {
-        const QString step = steps[at++];
-        if (step == "F2") {
-            WhenIdle([&] { run(steps, at); });
-            QTest::keyClick(FORM1, Qt::Key_F2);
-        } else if (step.startsWith("page ")) {
-            FORM1->ShowPage(step.mid(5).toInt());
-        } else if (step == "music switch") {
-            QTest::mouseClick(Opcje->Muzyka, Qt::LeftButton);
-        } else if (step == "effects switch") {
-            QTest::mouseClick(Opcje->dzwiek, Qt::LeftButton);
-        } else if (step == "accept") {
-            QTest::mouseClick(Opcje->ToolbarButton972, Qt::LeftButton);
-            return;
-        } else if (step == "close") {
-            Opcje->Close();
-            return;
-        } else {
-            QFAIL(qPrintable("no such step: " + step));
-        }
-    }
-}
-
-} // namespace
 
 class TestWindowEffects : public QObject {
     Q_OBJECT
@@ -87,8 +59,7 @@ private slots:
         RecordingSoundService sound;
         ReaderUnderTest reader(dir.path());
         QVERIFY(reader.started());
-        qsizetype at = 0;
-        run(steps, at);
+        RunReaderScript(steps);
 
         const auto effect = [&](int n) {
             return n ? dir.path() + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n) : QString();

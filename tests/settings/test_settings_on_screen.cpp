@@ -1,5 +1,6 @@
 // The real program in an X server of the test's own: it shows the switches as the settings
 // file beside it says, takes the reader's change, and writes it back when it is closed.
+#include "../support/TestFiles.h"
 #include "../support/XvfbSession.h"
 
 #include <QDeadlineTimer>
@@ -102,46 +103,6 @@ QRect openOptionsWithF2(const QRect& main) {
     return options;
 }
 
-// The program directory of the build copied to `to`, with `settings` as its settings file.
-void copyProgramDir(const QString& to, const QByteArray& settings) {
-    const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-    QFile file(to + "/kwarx.cfg");
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(settings);
-}
-
-class RunningReader {
-public:
-    RunningReader(const QString& programDir, const QString& currentDir) {
-        process_.setWorkingDirectory(currentDir);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-        process_.start(programDir + "/kwarx", {});
-    }
-    // Kills the program should the test have ended before it did.
-    ~RunningReader() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    QProcess& process() { return process_; }
-    QByteArray describe() const { return DescribeProgram(process_, TestXvfb().display()); }
-
-private:
-    QProcess process_;
-};
-
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
@@ -159,14 +120,13 @@ class TestSettingsOnScreen : public QObject {
 private slots:
     void readerChangesASwitchAndFindsItNextTime() {
         QVERIFY(TestXvfb().running());
-        QTemporaryDir base;
-        const QString programDir = base.filePath("kwarx");
-        const QString elsewhere = base.filePath("elsewhere");
-        QVERIFY(QDir().mkpath(elsewhere));
-        copyProgramDir(programDir, "FALSE\r\nTRUE\r\n");
+        ProgramDirCopy copy;
+        copy.write("kwarx.cfg", "FALSE\r\nTRUE\r\n");
+        const QString programDir = copy.path();
+        QTemporaryDir elsewhere;
 
         {
-            RunningReader reader(programDir, elsewhere);
+            ReaderProcess reader(programDir, elsewhere.path());
             QVERIFY(reader.process().waitForStarted(5000));
             const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
             if (main.isEmpty())
@@ -198,11 +158,11 @@ private slots:
             QCOMPARE(reader.process().exitCode(), 0);
         }
         QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));
-        QVERIFY(!QFile::exists(elsewhere + "/kwarx.cfg"));
+        QVERIFY(!QFile::exists(elsewhere.filePath("kwarx.cfg")));
 
         // The next start, from the same other folder, shows the choice the reader made.
         {
-            RunningReader reader(programDir, elsewhere);
+            ReaderProcess reader(programDir, elsewhere.path());
             QVERIFY(reader.process().waitForStarted(5000));
             const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
             if (main.isEmpty())

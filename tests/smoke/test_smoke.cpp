@@ -1,37 +1,24 @@
-// Starts the real program from its program directory in an X server of its own, looks at
-// its window and closes it the way a reader does.
+// Starts the real program from a copy of its program directory in an X server of its own,
+// looks at its window and closes it the way a reader does.
+#include "../support/TestFiles.h"
 #include "../support/XvfbSession.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-#include <memory>
 
 class TestSmoke : public QObject {
     Q_OBJECT
 private slots:
     void showsItsWindowAndEndsWhenClosed() {
         QVERIFY(TestXvfb().running());
-        // Closing writes the settings beside the program; leave the build as it was.
-        const QString settings = QStringLiteral(KWARX_PROGRAM_DIR "/kwarx.cfg");
-        const bool hadSettings = QFile::exists(settings);
-        auto restore = qScopeGuard([&] {
-            if (!hadSettings)
-                QFile::remove(settings);
-        });
-        QProcess reader;
-        reader.setWorkingDirectory(QStringLiteral(KWARX_PROGRAM_DIR));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        reader.setProcessEnvironment(env);
-        reader.setProcessChannelMode(QProcess::ForwardedChannels);
-        reader.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"), {});
+        // Closing writes the settings beside the program: a copy keeps the build as it was.
+        ProgramDirCopy copy;
+        ReaderProcess program(copy.path());
+        QProcess& reader = program.process();
         QVERIFY(reader.waitForStarted(5000));
 
         const QRect frame =
@@ -61,6 +48,7 @@ private slots:
                       .constData());
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.exitCode(), 0);
+        QCOMPARE(ReadFile(copy.path() + "kwarx.cfg"), QByteArray("TRUE\r\nTRUE\r\n"));
     }
 };
 

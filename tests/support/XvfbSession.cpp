@@ -142,3 +142,24 @@ XvfbSession& TestXvfb() {
 void SetTestXvfb(std::unique_ptr<XvfbSession> session) {
     testXvfb = std::move(session);
 }
+
+ReaderProcess::ReaderProcess(const QString& programDir, const QString& currentDir) {
+    process_.setWorkingDirectory(currentDir.isEmpty() ? programDir : currentDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(programDir + QStringLiteral("/kwarx"), {});
+}
+
+ReaderProcess::~ReaderProcess() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+QByteArray ReaderProcess::describe() const {
+    return DescribeProgram(process_, TestXvfb().display());
+}

@@ -50,6 +50,21 @@ template <class Test> int RunUnderXvfb(int argc, char** argv) {
     return status;
 }
 
+// The real program started from `programDir` with `currentDir` as its current directory,
+// shown on the test's Xvfb server, its output on the test's; killed should the test end first.
+class ReaderProcess {
+public:
+    explicit ReaderProcess(const QString& programDir, const QString& currentDir = {});
+    ~ReaderProcess();
+    ReaderProcess(const ReaderProcess&) = delete;
+    ReaderProcess& operator=(const ReaderProcess&) = delete;
+    QProcess& process() { return process_; }
+    QByteArray describe() const;
+
+private:
+    QProcess process_;
+};
+
 // Waits up to `ms` for the window titled `title` on `display`; empty when it did not come,
 // also when `program` ended first.
 QRect WaitForWindow(const QString& display, const QString& title, const QProcess& program,

@@ -24,11 +24,26 @@ struct FailingCreation : TForm {
     }
 };
 
+// A definition that lost a component its creation handler relies on.
+struct MissingComponent : TForm {
+    QWidget* Shown = nullptr;
+    QWidget* Lost = nullptr;
+    bool reachedTheEnd = false;
+    MissingComponent() : TForm(QStringLiteral("Missing")) {
+        Shown = new QWidget(Client());
+        OnCreate = [this] {
+            RequireComponents({Shown, Lost});
+            reachedTheEnd = true;
+        };
+    }
+};
+
 PlainForm* First = nullptr;
 PlainForm* Second = nullptr;
 PlainForm* Splash = nullptr;
 BrokenDefinition* Broken = nullptr;
 FailingCreation* Failing = nullptr;
+MissingComponent* Missing = nullptr;
 
 } // namespace
 
@@ -67,6 +82,12 @@ private slots:
         app_->CreateForm(Failing);
         QVERIFY(Failing);
         QCOMPARE(boxes_, QStringList{"Kwarx #1|Cannot open file x.cdm."});
+    }
+
+    void aMissingComponentStopsTheCreationHandler() {
+        app_->CreateForm(Missing);
+        QVERIFY(Missing && !Missing->reachedTheEnd);
+        QCOMPARE(boxes_, QStringList{"Kwarx #1|Missing lacks a component of its definition."});
     }
 
     void errorBoxText_data() {
