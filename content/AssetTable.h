@@ -8,7 +8,8 @@
 // itself. Every consumer asks here; none spells a path of its own.
 
 // The name to hand to the asset's consumer, worked out anew at every call: the program
-// directory followed by the asset's name. The music alone falls back to the bare name, which
-// the system resolves against the current directory, when no file is there (so only the
-// music's resolution looks at the disk).
+// directory followed by the asset's name. Two look at the disk: the music falls back to the
+// bare name, which the system resolves against the current directory, when no file is there;
+// the settings live in the user's configuration folder (UserConfigFolder) when the program
+// directory is not writable, as for an installed copy.
 QString AssetFile(Asset asset);

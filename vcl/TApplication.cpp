@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -72,6 +73,11 @@ int TApplication::ShowModal(TForm* form) {
     QEventLoop loop;
     auto connection = QObject::connect(form, &TForm::hidden, &loop, &QEventLoop::quit);
     form->Show();
+    if (opener && form->windowHandle() && QGuiApplication::platformName() == "wayland")
+        // The compositor stacks windows by their relations alone: the modal window stays
+        // above the one that opened it only as its child. (Elsewhere the window system does
+        // that itself, and a transient parent would change where the focus goes.)
+        form->windowHandle()->setTransientParent(opener->windowHandle());
     form->raise();
     form->activateWindow();
     loop.exec();

@@ -14,6 +14,7 @@
 #include "content/AssetTable.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
+#include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
@@ -241,7 +242,9 @@ void TFORM1::FormKeyDown(int key, Qt::KeyboardModifiers) {
 // Writes the settings file; when that fails, the error box reports it and the program still
 // ends, so the reader can always close it.
 void TFORM1::FormClose() {
-    ReplaceWholeFile(AssetFile(Asset::Settings),
+    const QString settingsFile = AssetFile(Asset::Settings);
+    MakeFolderOf(settingsFile);
+    ReplaceWholeFile(settingsFile,
                      SettingsText({Opcje->Muzyka->Checked(), Opcje->dzwiek->Checked()}));
 }
 

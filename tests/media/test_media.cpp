@@ -562,7 +562,8 @@ void TestMedia::generatorWritesTheSameBytesEveryRun() {
         generator.setProcessEnvironment(env);
         generator.start(KWARX_ASSETGEN,
                         {"--program-dir", dir->filePath("program"), "--pictures-dir",
-                         dir->filePath("pictures"), "--fixtures-dir", dir->filePath("fixtures")});
+                         dir->filePath("pictures"), "--fixtures-dir", dir->filePath("fixtures"),
+                         "--icons-dir", dir->filePath("icons")});
         QVERIFY(generator.waitForFinished(120000));
         QCOMPARE(generator.exitCode(), 0);
     }
@@ -574,7 +575,7 @@ void TestMedia::generatorWritesTheSameBytesEveryRun() {
         QVERIFY2(contents(path) == contents(second.path() + relative), qPrintable(relative));
         ++files;
     }
-    QCOMPARE(files, 21 + 14 + 2);
+    QCOMPARE(files, 21 + 14 + 2 + 7);
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

@@ -5,6 +5,7 @@
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
+#include "platform/UserFolders.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -260,6 +261,51 @@ private slots:
             QFile::setPermissions(dir_->path() + kSettings, QFile::ReadOwner | QFile::WriteOwner);
             QVERIFY(!entriesOf(dir_->path()).join(' ').contains(".new"));
         }
+    }
+
+    // An installed copy, whose program directory the user may not write: the same file in the
+    // user's configuration folder, read from there at start and written there at close, the
+    // folder made when first needed; the program directory is left alone. (As root every
+    // folder is writable, so the check is told the answer.)
+    void anInstalledCopyKeepsItsSettingsInTheUsersFolder_data() {
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("first run: no folder yet") << false << QByteArray();
+        QTest::newRow("a later run reads what the last one wrote")
+            << true << QByteArray("FALSE\r\nTRUE\r\n");
+    }
+    void anInstalledCopyKeepsItsSettingsInTheUsersFolder() {
+        QFETCH(bool, folderThere);
+        QFETCH(QByteArray, before);
+        QTemporaryDir home;
+        const QString configHome = home.filePath("config");
+        const QString userSettings = configHome + "/kwarx/kwarx.cfg";
+        if (folderThere) {
+            QVERIFY(QDir().mkpath(configHome + "/kwarx"));
+            QFile file(userSettings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+        const QString programDir = QDir::cleanPath(dir_->path());
+        OverrideWritableFolderCheck(
+            [programDir](const QString& dir) { return QDir::cleanPath(dir) != programDir; });
+        const QStringList programFiles = entriesOf(dir_->path());
+        {
+            ReaderUnderTest reader(dir_->path());
+            QVERIFY(reader.started());
+            QCOMPARE(Opcje->Muzyka->Checked(), !folderThere);
+            QCOMPARE(Opcje->dzwiek->Checked(), true);
+            Opcje->dzwiek->SetChecked(false);
+            QCOMPARE(closeTheMainWindow(), 0);
+            QCOMPARE(reader.boxes().size(), 0);
+        }
+        OverrideWritableFolderCheck({});
+        qputenv("XDG_CONFIG_HOME", oldConfigHome);
+        QCOMPARE(ReadFile(userSettings),
+                 folderThere ? QByteArray("FALSE\r\nFALSE\r\n") : QByteArray("TRUE\r\nFALSE\r\n"));
+        QCOMPARE(entriesOf(dir_->path()), programFiles);
     }
 };
 

@@ -59,6 +59,19 @@ void writeStoredPictures(const QString& dir) {
     writeOutputPng(dir + "/hand.png", handCursor());
 }
 
+// The desktop's icons of the installed program. Sizes that are whole multiples of the 32-pixel
+// art are that art enlarged pixel by pixel, so the 16-colour look stays crisp; the smaller
+// ones are the emblem drawn at their own size.
+void writeDesktopIcons(const QString& dir) {
+    const QImage art = appIcon(32);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon =
+            size % 32 == 0 ? art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           : appIcon(size);
+        writeOutputPng(dir + QString("/%1x%1.png").arg(size), icon);
+    }
+}
+
 void writeFixtures(const QString& dir, const PaletteClip& clip) {
     writeOutputFile(dir + "/clip_rgb.avi", aviFile(clip, AviFrames::Uncompressed));
     writeOutputFile(dir + "/loop_test.mid", loopTestPiece());
@@ -73,16 +86,20 @@ int main(int argc, char** argv) {
     QCommandLineOption programDir("program-dir", "The program directory to fill.", "dir");
     QCommandLineOption picturesDir("pictures-dir", "Where the stored pictures go.", "dir");
     QCommandLineOption fixturesDir("fixtures-dir", "Where the test fixtures go.", "dir");
-    parser.addOptions({programDir, picturesDir, fixturesDir});
+    QCommandLineOption iconsDir("icons-dir", "Where the desktop's icons go.", "dir");
+    parser.addOptions({programDir, picturesDir, fixturesDir, iconsDir});
     parser.addHelpOption();
     parser.process(app);
-    if (!parser.isSet(programDir) || !parser.isSet(picturesDir) || !parser.isSet(fixturesDir))
-        qFatal("assetgen: --program-dir, --pictures-dir and --fixtures-dir are all required");
+    if (!parser.isSet(programDir) || !parser.isSet(picturesDir) || !parser.isSet(fixturesDir) ||
+        !parser.isSet(iconsDir))
+        qFatal("assetgen: --program-dir, --pictures-dir, --fixtures-dir and --icons-dir are all "
+               "required");
 
     checkFonts();
     const PaletteClip clip = announcementClip();
     writeProgramDirectory(parser.value(programDir), clip);
     writeStoredPictures(parser.value(picturesDir));
     writeFixtures(parser.value(fixturesDir), clip);
+    writeDesktopIcons(parser.value(iconsDir));
     return 0;
 }

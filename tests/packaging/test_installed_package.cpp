@@ -1,0 +1,178 @@
+// The Debian package as a user meets it: built from this build, clean for lintian, its
+// desktop files valid, and, unpacked into a root of its own, a `kwarx` that starts from the
+// PATH as an ordinary user, closes, and keeps its settings in the user's configuration
+// folder because the program directory belongs to the system.
+#include "../support/TestFiles.h"
+#include "../support/XvfbSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+const QString kAppId = QStringLiteral(KWARX_APP_ID);
+
+struct Run {
+    bool ok = false;
+    QByteArray output;
+};
+
+// Runs a tool to its end (at most `ms`), its standard output and error together.
+Run runTool(const QString& program, const QStringList& arguments, int ms = 180000) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    Run run;
+    if (!tool.waitForFinished(ms)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        run.output = program.toLocal8Bit() + " did not finish";
+        return run;
+    }
+    run.output = tool.readAll();
+    run.ok = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return run;
+}
+
+QStringList filesUnder(const QString& dir) {
+    QStringList files;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(dir.size());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestInstalledPackage : public QObject {
+    Q_OBJECT
+    QTemporaryDir work_;
+    QString package_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work_.isValid());
+        const Run cpack =
+            runTool(QStringLiteral("cpack"), {QStringLiteral("--config"),
+                                              QStringLiteral(KWARX_BUILD_DIR "/CPackConfig.cmake"),
+                                              QStringLiteral("-B"), work_.filePath("package")});
+        QVERIFY2(cpack.ok, cpack.output.constData());
+        const QStringList debs =
+            QDir(work_.filePath("package")).entryList({QStringLiteral("kwarx_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        package_ = work_.filePath("package/" + debs.first());
+    }
+
+    void holdsAnInstalledLayout() {
+        const Run list = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), package_});
+        QVERIFY2(list.ok, list.output.constData());
+        const QString listing = QString::fromUtf8(list.output);
+        const QStringList expected = {
+            "./usr/bin/kwarx -> ../lib/kwarx/kwarx",
+            "./usr/lib/kwarx/kwarx",
+            "./usr/lib/kwarx/kwarx.dmd",
+            "./usr/lib/kwarx/DZWIEK/dzwiek1.dmd",
+            "./usr/lib/kwarx/PODST/podst4.cdm",
+            "./usr/lib/kwarx/PHOTOS/photo11.cdm",
+            "./usr/share/applications/" + kAppId + ".desktop",
+            "./usr/share/metainfo/" + kAppId + ".metainfo.xml",
+            "./usr/share/icons/hicolor/16x16/apps/" + kAppId + ".png",
+            "./usr/share/icons/hicolor/256x256/apps/" + kAppId + ".png",
+            "./usr/share/doc/kwarx/copyright",
+            "./usr/share/man/man1/kwarx.1.gz",
+        };
+        for (const QString& entry : expected)
+            QVERIFY2(listing.contains(entry), qPrintable(entry + " is not in the package"));
+        QVERIFY2(!listing.contains("kwarx.cfg"), "a settings file was packed");
+    }
+
+    void lintianFindsNoError() {
+        const Run lintian = runTool(QStringLiteral("lintian"),
+                                    {QStringLiteral("--fail-on"), QStringLiteral("error"),
+                                     QStringLiteral("--no-tag-display-limit"), package_});
+        QVERIFY2(lintian.ok, lintian.output.constData());
+    }
+
+    void startsFromThePathAndKeepsItsSettingsInTheUsersFolder() {
+        QVERIFY(TestXvfb().running());
+        const QString root = work_.filePath("root");
+        const Run unpack =
+            runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package_, root});
+        QVERIFY2(unpack.ok, unpack.output.constData());
+
+        const Run desktop = runTool(QStringLiteral("desktop-file-validate"),
+                                    {root + "/usr/share/applications/" + kAppId + ".desktop"});
+        QVERIFY2(desktop.ok && desktop.output.trimmed().isEmpty(), desktop.output.constData());
+        const Run metainfo = runTool(QStringLiteral("appstreamcli"),
+                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                      root + "/usr/share/metainfo/" + kAppId + ".metainfo.xml"});
+        QVERIFY2(metainfo.ok, metainfo.output.constData());
+
+        // The user's home, and a program directory that user may not write: as root the
+        // program runs as `nobody`, otherwise the folder is made read-only.
+        const QString home = work_.filePath("home");
+        QVERIFY(QDir().mkpath(home));
+        const bool asRoot = ::geteuid() == 0;
+        QProcess reader;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/.config");
+        env.insert(QStringLiteral("PATH"), root + "/usr/bin:" + env.value(QStringLiteral("PATH")));
+        reader.setProcessEnvironment(env);
+        reader.setWorkingDirectory(home);
+        reader.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QString programDir = root + "/usr/lib/kwarx";
+        if (asRoot) {
+            // Everything on the way readable, the home the user's own.
+            for (QString dir = root; dir != QDir::rootPath() && dir.size() > 1;
+                 dir = QFileInfo(dir).path())
+                QFile::setPermissions(dir,
+                                      QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther);
+            QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
+            reader.start(QStringLiteral("setpriv"),
+                         {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                          QStringLiteral("--clear-groups"), QStringLiteral("kwarx")});
+        } else {
+            QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner);
+            reader.start(QStringLiteral("kwarx"), {});
+        }
+        const QStringList installed = filesUnder(programDir);
+        QVERIFY(reader.waitForStarted(5000));
+
+        const QRect frame =
+            WaitForWindow(TestXvfb().display(), QStringLiteral("Kwarx #1 "), reader);
+        if (frame.isEmpty()) {
+            reader.kill();
+            QFAIL(("no main window; " + DescribeProgram(reader, TestXvfb().display())).constData());
+        }
+        QTest::qWait(300);
+        QVERIFY(
+            ClickAt(TestXvfb().display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
+        if (!reader.waitForFinished(15000)) {
+            reader.kill();
+            reader.waitForFinished(2000);
+            QFAIL("the close box did not end the program");
+        }
+        if (!asRoot)
+            QFile::setPermissions(programDir,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(reader.exitCode(), 0);
+        QCOMPARE(ReadFile(home + "/.config/kwarx/kwarx.cfg"), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(filesUnder(programDir), installed);
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunUnderXvfb<TestInstalledPackage>(argc, argv);
+}
+
+#include "test_installed_package.moc"
