@@ -2,10 +2,14 @@
 // pictures stored inside the program and the fixtures of the other tests.
 #include "avi_probe.h"
 #include "jpeg_probe.h"
+#include "music_level.h"
+#include "platform/AudioOutput.h"
 #include "platform/Error.h"
+#include "platform/FluidSynthSequencer.h"
 #include "platform/JpegDecoder.h"
 #include "riff_reader.h"
 #include "smf_reader.h"
+#include "tools/assetgen/theme_harmony.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -81,6 +86,57 @@ NoteCheck checkNotes(const std::vector<SmfEvent>& track) {
     return check;
 }
 
+// "Am" -> 9, "F#" -> 6: the pitch class of a chord name's root.
+int rootOf(std::string_view chord) {
+    static constexpr int naturals[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    int root = naturals[chord[0] - 'A'];
+    if (chord.size() > 1 && chord[1] == '#')
+        ++root;
+    if (chord.size() > 1 && chord[1] == 'b')
+        --root;
+    return (root + 12) % 12;
+}
+
+// The roots of the music's chords, one per bar, from the generator's own chord table.
+std::vector<int> rootsByBar() {
+    std::vector<int> roots;
+    for (std::string_view section : kThemeHarmony)
+        for (const QString& chord : QString::fromLatin1(section.data(), qsizetype(section.size()))
+                                        .split(' ', Qt::SkipEmptyParts))
+            roots.push_back(rootOf(chord.toStdString()));
+    return roots;
+}
+
+uint32_t ticksPerBar(const SmfFile& smf) {
+    for (const auto& track : smf.tracks)
+        for (const SmfEvent& e : track)
+            if (e.status == 0xff && e.type == 0x58 && e.data.size() >= 2)
+                return uint32_t(uint8_t(e.data[0]) * smf.ticksPerQuarter * 4 >> uint8_t(e.data[1]));
+    return uint32_t(4 * smf.ticksPerQuarter);
+}
+
+struct Note {
+    uint32_t tick;
+    int key;
+};
+
+// The notes of the channel that plays a General MIDI bass (programs 33 to 40).
+std::vector<Note> bassNotes(const SmfFile& smf) {
+    int bassChannel = -1;
+    for (const auto& track : smf.tracks)
+        for (const SmfEvent& e : track)
+            if ((e.status & 0xf0) == 0xc0 && e.type >= 32 && e.type <= 39)
+                bassChannel = e.status & 0x0f;
+    std::vector<Note> notes;
+    for (const auto& track : smf.tracks)
+        for (const SmfEvent& e : track)
+            if ((e.status & 0xf0) == 0x90 && e.value > 0 && (e.status & 0x0f) == bassChannel)
+                notes.push_back({e.tick, e.type});
+    std::sort(notes.begin(), notes.end(),
+              [](const Note& a, const Note& b) { return a.tick < b.tick; });
+    return notes;
+}
+
 } // namespace
 
 class TestMedia : public QObject {
@@ -102,6 +158,8 @@ private slots:
     void musicHasItsLength_data();
     void musicHasItsLength();
     void themeIsArrangedForSeveralInstruments();
+    void bassPlaysTheRootsOfTheChords();
+    void musicIsAudibleWithoutClipping();
     void storedPicturesHaveTheirSizesAndColours_data();
     void storedPicturesHaveTheirSizesAndColours();
     void logoHasTheTransparentColourAroundIt();
@@ -401,6 +459,64 @@ void TestMedia::themeIsArrangedForSeveralInstruments() {
     const auto& conductor = smf.tracks.front();
     QVERIFY(std::any_of(conductor.begin(), conductor.end(),
                         [](const SmfEvent& e) { return e.status == 0xff && e.type == 0x51; }));
+}
+
+void TestMedia::bassPlaysTheRootsOfTheChords() {
+    SmfFile smf;
+    QString error;
+    QVERIFY2(readSmf(contents(kProgramDir + "/kwarx.dmd"), &smf, &error), qPrintable(error));
+    const std::vector<int> roots = rootsByBar();
+    const uint32_t bar = ticksPerBar(smf);
+    QCOMPARE(endTick(smf), uint32_t(roots.size()) * bar); // one chord for every bar played
+
+    // In each bar the bass starts on the chord's root, on the downbeat, and moves only
+    // between the root and its fifth: no other chord tone under the harmony.
+    const std::vector<Note> notes = bassNotes(smf);
+    QVERIFY2(!notes.empty(), "no bass");
+    std::vector<std::vector<Note>> bars(roots.size());
+    for (const Note& n : notes) {
+        QVERIFY(n.tick / bar < roots.size());
+        bars[n.tick / bar].push_back(n);
+    }
+    int barsWithBass = 0;
+    for (size_t b = 0; b < bars.size(); ++b) {
+        if (bars[b].empty())
+            continue;
+        ++barsWithBass;
+        const QString where = QString("bar %1").arg(b + 1);
+        QVERIFY2(bars[b].front().tick == b * bar, qPrintable(where + ": no note on the downbeat"));
+        QVERIFY2(bars[b].front().key % 12 == roots[b],
+                 qPrintable(where + QString(": starts on pitch class %1, the root is %2")
+                                        .arg(bars[b].front().key % 12)
+                                        .arg(roots[b])));
+        for (const Note& n : bars[b])
+            QVERIFY2(n.key % 12 == roots[b] || n.key % 12 == (roots[b] + 7) % 12,
+                     qPrintable(where + QString(": key %1 is neither root nor fifth").arg(n.key)));
+    }
+    QVERIFY2(barsWithBass >= int(roots.size()) - 2, qPrintable(QString::number(barsWithBass)));
+    // The piece closes on A minor with an A in the bass.
+    QCOMPARE(roots.back(), 9);
+    QCOMPARE(notes.back().key % 12, 9);
+}
+
+void TestMedia::musicIsAudibleWithoutClipping() {
+    // Rendered as the reader renders it: its sound font, its gain, its rate. Loud enough to be
+    // heard under the effects (which peak at about -3 dB and average -13 to -20 dB), with room
+    // left before full scale for an effect sounding over it.
+    if (!QFile::exists(kGeneralMidiSoundFont))
+        QSKIP("the General MIDI sound font is not installed");
+    MusicLevel level;
+    QString error;
+    QVERIFY2(measureMusic(kProgramDir + "/kwarx.dmd", kGeneralMidiSoundFont,
+                          FluidSynthSequencer::kGain, AudioOutput::kSampleRate, &level, &error),
+             qPrintable(error));
+    const QString measured = QString("peak %1 dB, average %2 dB")
+                                 .arg(level.peakDb, 0, 'f', 1)
+                                 .arg(level.rmsDb, 0, 'f', 1);
+    QVERIFY2(level.seconds > 60, qPrintable(QString("%1 s rendered").arg(level.seconds)));
+    QVERIFY2(level.peakDb <= -2.0, qPrintable("too close to clipping: " + measured));
+    QVERIFY2(level.peakDb >= -9.0, qPrintable("too quiet: " + measured));
+    QVERIFY2(level.rmsDb >= -23.0 && level.rmsDb <= -17.0, qPrintable(measured));
 }
 
 void TestMedia::storedPicturesHaveTheirSizesAndColours_data() {

@@ -4,6 +4,7 @@
 // the loop back to the quiet intro sounds like a new start, not like a cut.
 #include "midi_writer.h"
 #include "music.h"
+#include "theme_harmony.h"
 #include "xorshift.h"
 
 #include <QtGlobal>
@@ -87,6 +88,11 @@ std::vector<Chord> progression(std::string_view text) {
     return chords;
 }
 
+// The chord's root at or above `low`: a bass that names the chord, not one of its inversions.
+int rootFrom(const Chord& chord, int low) {
+    return low + (chord.root - low % 12 + 12) % 12;
+}
+
 // The chord's tones from `low` upwards: the lowest tone at or above low, then the others.
 std::vector<int> voicing(const Chord& chord, int low) {
     std::vector<int> notes;
@@ -125,21 +131,19 @@ constexpr std::string_view kBridgeTune =
 constexpr std::string_view kOutroTune = "E5/2 A4/1 C5/1 E5/2 D5/1 C5/1  F5/3 E5/1 D5/2 C5/2 "
                                         "D5/2 B4/2 G4/2 B4/2";
 
-constexpr std::string_view kVerseChords = "Am F C G Am F C G";
-constexpr std::string_view kChorusChords = "F G Em Am F G E Am";
-
 const Section kSong[] = {
-    {"Am F", "r/8 r/8", Bass::None, Arp::Eighths, Groove::None, false, false},
-    {"C G", "r/8 r/6 C5/1 D5/1", Bass::Held, Arp::Eighths, Groove::Pulse, false, true},
-    {kVerseChords, kVerseTune, Bass::Drive, Arp::Eighths, Groove::Verse, true, true},
-    {kChorusChords, kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
-    {kVerseChords, kVerseTune, Bass::Drive, Arp::Eighths, Groove::Verse, true, true},
-    {kChorusChords, kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
-    {"Dm Am Dm E F C G E", kBridgeTune, Bass::HalfTime, Arp::Eighths, Groove::HalfTime, true, true},
-    {kChorusChords, kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
-    {"Am F G", kOutroTune, Bass::Drive, Arp::Eighths, Groove::Chorus, true, false},
-    {"Am", "A4/6 r/2", Bass::Held, Arp::None, Groove::Final, false, false},
+    {kThemeHarmony[0], "r/8 r/8", Bass::None, Arp::Eighths, Groove::None, false, false},
+    {kThemeHarmony[1], "r/8 r/6 C5/1 D5/1", Bass::Held, Arp::Eighths, Groove::Pulse, false, true},
+    {kThemeHarmony[2], kVerseTune, Bass::Drive, Arp::Eighths, Groove::Verse, true, true},
+    {kThemeHarmony[3], kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
+    {kThemeHarmony[4], kVerseTune, Bass::Drive, Arp::Eighths, Groove::Verse, true, true},
+    {kThemeHarmony[5], kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
+    {kThemeHarmony[6], kBridgeTune, Bass::HalfTime, Arp::Eighths, Groove::HalfTime, true, true},
+    {kThemeHarmony[7], kChorusTune, Bass::Drive, Arp::Sixteenths, Groove::Chorus, true, true},
+    {kThemeHarmony[8], kOutroTune, Bass::Drive, Arp::Eighths, Groove::Chorus, true, false},
+    {kThemeHarmony[9], "A4/6 r/2", Bass::Held, Arp::None, Groove::Final, false, false},
 };
+static_assert(std::size(kSong) == std::size(kThemeHarmony), "one section for each harmony");
 
 struct Arrangement {
     MidiTrack lead, bass, pad, keys, drums;
@@ -170,9 +174,9 @@ void playBar(Arrangement& a, uint32_t bar, const Chord& chord, const Section& s,
 
     for (int note : voicing(chord, 55))
         a.pad.note(bar, held, kPad, note, a.touch(60));
-    a.pad.note(bar, held, kPad, voicing(chord, 43)[0], a.touch(54));
+    a.pad.note(bar, held, kPad, rootFrom(chord, 43), a.touch(54));
 
-    const int root = voicing(chord, 36)[0];
+    const int root = rootFrom(chord, 36); // C2 to B2
     switch (s.bass) {
     case Bass::None:
         break;
@@ -275,11 +279,11 @@ void setUp(MidiTrack& track, const QByteArray& name, int channel, int program, i
 
 QByteArray kwarxTheme() {
     Arrangement a;
-    setUp(a.lead, "Melodia", kLead, kSquareLead, 92, 64, 48, 20);
-    setUp(a.bass, "Bas", kBass, kSynthBass, 100, 60, 10, 0);
-    setUp(a.pad, "Tlo", kPad, kWarmPad, 80, 44, 80, 50);
-    setUp(a.keys, "Arpeggio", kKeys, kElectricPiano, 78, 88, 56, 30);
-    setUp(a.drums, "Perkusja", kDrums, 0, 100, 64, 36, 0);
+    setUp(a.lead, "Melodia", kLead, kSquareLead, 117, 64, 48, 20);
+    setUp(a.bass, "Bas", kBass, kSynthBass, 127, 60, 10, 0);
+    setUp(a.pad, "Tlo", kPad, kWarmPad, 102, 44, 80, 50);
+    setUp(a.keys, "Arpeggio", kKeys, kElectricPiano, 99, 88, 56, 30);
+    setUp(a.drums, "Perkusja", kDrums, 0, 110, 64, 36, 0);
 
     uint32_t at = 0;
     const size_t lastSection = std::size(kSong) - 1;
