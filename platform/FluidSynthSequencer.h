@@ -36,8 +36,9 @@ public:
     // the notifications to `userInterface`'s thread. A failure here is raised again by Open.
     void Prepare(QThread* userInterface);
 
-    // The synthesizer's output level: the music sits well under the effects.
-    static constexpr double kGain = 0.25;
+    // The synthesizer's output level: the music about 20 dB under full scale, a little under
+    // the effects and clear of clipping.
+    static constexpr double kGain = 0.45;
 
 private:
     void makeSynth();
