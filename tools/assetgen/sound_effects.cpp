@@ -80,8 +80,10 @@ Samples pageTurn() {
     return s;
 }
 
-// 2, jump: a quick blip that glides upwards by an octave and a half.
+// 2, jump: a quick blip that glides upwards by an octave and a half. It swells in over its
+// first 15 ms rather than starting at full strength, so it does not bark at the reader.
 Samples jump() {
+    constexpr double kAttack = 0.015;
     Samples s = silence(0.16);
     const double length = timeOf(s.size());
     double phase = 0.0;
@@ -90,7 +92,8 @@ Samples jump() {
         const double freq = 520.0 * std::pow(2.0, 1.5 * t / length);
         phase += kTwoPi * freq / kRate;
         const double tone = std::tanh(2.2 * std::sin(phase)) + 0.25 * std::sin(2.0 * phase);
-        const double envelope = std::min(1.0, t / 0.004) * std::exp(-t / 0.07);
+        const double rise = std::sin(0.5 * std::numbers::pi * std::min(1.0, t / kAttack));
+        const double envelope = rise * rise * std::exp(-t / 0.07);
         s[i] = float(envelope * tone);
     }
     normalise(s, 0.7);
