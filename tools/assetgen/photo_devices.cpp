@@ -167,15 +167,18 @@ QImage tunerCardPhoto(QSize size) {
     const QRectF sticker(112, 108, 126, 50);
     p.setBrush(QColor(250, 250, 245));
     p.drawRect(sticker);
-    label(p, font(Family::Sans, 13, true), {120, 126}, "TV/FM TUNER", QColor(20, 20, 90));
-    label(p, font(Family::Sans, 10), {120, 141}, "PAL B/G  D/K  I", QColor(40, 40, 40));
-    label(p, font(Family::Mono, 9), {120, 153}, "FV2-9811 0347", QColor(40, 40, 40));
+    // A plain TV tuner: the FM radio comes only on the dearer cards.
+    label(p, font(Family::Sans, 13, true), {120, 125}, "PHILIPS", QColor(20, 20, 90));
+    label(p, font(Family::Sans, 10, true), {186, 125}, "TV TUNER", QColor(20, 20, 90));
+    label(p, font(Family::Sans, 10), {120, 141}, "PAL B/G  D/K", QColor(40, 40, 40));
+    label(p, font(Family::Mono, 9), {120, 153}, "FI1216 MK2", QColor(40, 40, 40));
 
-    chip(p, QRectF(330, 124, 86, 86), true, "VD848A");
-    label(p, font(Family::Sans, 9), {345, 200}, "9834", QColor(170, 170, 170));
+    chip(p, QRectF(330, 124, 86, 86), true, "Bt848");
+    label(p, font(Family::Sans, 9), {345, 148}, "Brooktree", QColor(170, 170, 170));
+    label(p, font(Family::Sans, 9), {345, 200}, "9834 KPF", QColor(170, 170, 170));
     chip(p, QRectF(446, 130, 44, 22), false, "24C02");
     chip(p, QRectF(280, 238, 60, 28), false, "AU9850");
-    chip(p, QRectF(440, 270, 60, 26), false, "MSP");
+    chip(p, QRectF(440, 270, 60, 26), false, "TEA6420");
 
     // The crystal and the capacitors.
     p.setPen(QPen(QColor(80, 80, 80), 1));
@@ -204,8 +207,10 @@ QImage tunerCardPhoto(QSize size) {
     p.drawRect(QRectF(535, 100, 4, 4));
 
     // Silk-screen print.
-    label(p, font(Family::Sans, 12, true), {372, 300}, "PCI TV CARD", QColor(235, 240, 235));
-    label(p, font(Family::Sans, 9), {372, 312}, "REV 2.0   MADE IN TAIWAN", QColor(220, 230, 220));
+    label(p, font(Family::Sans, 12, true), {100, 292}, "LifeView FlyVideo II",
+          QColor(235, 240, 235));
+    label(p, font(Family::Sans, 9), {100, 306}, "PCI TV CARD  REV 2.0  MADE IN TAIWAN",
+          QColor(220, 230, 220));
     label(p, font(Family::Sans, 8), {520, 92}, "J3", QColor(235, 240, 235));
 
     // A broad reflection across the board.
