@@ -234,12 +234,20 @@ QImage gamepadPhoto(QSize size) {
     p.setPen(QPen(QColor(90, 90, 100), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(cable.translated(-2, 0));
 
-    // The shoulder buttons behind the body.
-    p.setPen(QPen(QColor(20, 20, 24), 1));
-    p.setBrush(
-        vertical(QRectF(0, 118, 1, 24), {{0, QColor(150, 150, 160)}, {1, QColor(60, 60, 68)}}));
-    p.drawRoundedRect(QRectF(110, 118, 90, 30), 10, 10);
-    p.drawRoundedRect(QRectF(360, 118, 90, 30), 10, 10);
+    // Four triggers under the index and middle fingers: the upper pair behind, the lower in
+    // front, each marked like the console pads it copies.
+    for (int row = 0; row < 2; ++row) {
+        const qreal top = row == 0 ? 102 : 118;
+        const QColor face = row == 0 ? QColor(110, 110, 122) : QColor(150, 150, 160);
+        p.setPen(QPen(QColor(20, 20, 24), 1));
+        p.setBrush(vertical(QRectF(0, top, 1, 30), {{0, face}, {1, face.darker(230)}}));
+        for (qreal x : {112.0, 358.0}) {
+            p.drawRoundedRect(QRectF(x, top, 90, 30), 10, 10);
+            const QString name = QString(x < 280 ? "L%1" : "R%1").arg(2 - row);
+            p.fillPath(centredText(font(Family::Sans, 9, true), {x + 45, top + 9}, name),
+                       QColor(220, 220, 230));
+        }
+    }
 
     QPainterPath body;
     body.addRoundedRect(QRectF(100, 134, 360, 140), 64, 64);
@@ -311,26 +319,52 @@ QImage gamepadPhoto(QSize size) {
                    QColor(255, 255, 255, 200));
     }
 
-    // Select and start, the name and the turbo light.
-    for (qreal x : {250.0, 310.0}) {
-        p.setBrush(QColor(20, 20, 24));
-        p.drawRoundedRect(QRectF(x - 18, 210, 36, 12), 6, 6);
-        p.setBrush(
-            vertical(QRectF(0, 211, 1, 10), {{0, QColor(150, 150, 160)}, {1, QColor(70, 70, 80)}}));
-        p.drawRoundedRect(QRectF(x - 16, 211, 32, 9), 4.5, 4.5);
-    }
-    label(p, font(Family::Sans, 8, true), {232, 236}, "SELECT", QColor(190, 190, 200));
-    label(p, font(Family::Sans, 8, true), {296, 236}, "START", QColor(190, 190, 200));
-    drawLettering(p, centredText(font(Family::Sans, 16, true, true), {280, 186}, "TURBO PAD"),
+    // The middle: the pad's name, the programming, mode and turbo buttons, the analogue
+    // mode's light and the small analogue stick.
+    drawLettering(p, centredText(font(Family::Sans, 13, true, true), {280, 160}, "PROGRAM PAD 3D"),
                   {{{0, Qt::white}, {1, QColor(150, 160, 180)}},
                    QColor(0, 0, 0),
                    0.5,
                    {1, 1},
                    QColor(0, 0, 0, 150),
                    0});
-    p.setBrush(sphere({280, 258}, 5, QColor(255, 200, 200), QColor(230, 20, 20), QColor(90, 0, 0)));
-    p.drawEllipse(QPointF(280, 258), 4, 4);
-    glow(p, {280, 258}, 14, QColor(255, 40, 40, 120));
+    const auto smallButton = [&](QPointF at, QColor colour, const char* name) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 24));
+        p.drawRoundedRect(QRectF(at.x() - 15, at.y() - 6, 30, 13), 6, 6);
+        p.setBrush(vertical(QRectF(0, at.y() - 5, 1, 10),
+                            {{0, colour.lighter(160)}, {1, colour.darker(160)}}));
+        p.drawRoundedRect(QRectF(at.x() - 13, at.y() - 5, 26, 9), 4.5, 4.5);
+        p.fillPath(centredText(font(Family::Sans, 8, true), at + QPointF(0, 15), name),
+                   QColor(200, 200, 210));
+    };
+    smallButton({234, 186}, QColor(200, 40, 40), "PROGRAM");
+    smallButton({322, 186}, QColor(120, 120, 130), "TURBO");
+    // The digital/analogue slide switch, set to analogue, and its light.
+    p.setBrush(QColor(16, 16, 20));
+    p.drawRoundedRect(QRectF(266, 181, 28, 11), 3, 3);
+    p.setBrush(
+        vertical(QRectF(0, 182, 1, 9), {{0, QColor(190, 190, 200)}, {1, QColor(90, 90, 100)}}));
+    p.drawRoundedRect(QRectF(281, 182, 12, 9), 2, 2);
+    p.fillPath(centredText(font(Family::Sans, 7, true), {262, 201}, "D"), QColor(200, 200, 210));
+    p.fillPath(centredText(font(Family::Sans, 7, true), {298, 201}, "A"), QColor(200, 200, 210));
+    p.setBrush(sphere({280, 206}, 4, QColor(255, 200, 200), QColor(230, 20, 20), QColor(90, 0, 0)));
+    p.drawEllipse(QPointF(280, 206), 3, 3);
+    glow(p, {280, 206}, 10, QColor(255, 40, 40, 120));
+
+    const QPointF stick(280, 242);
+    p.setBrush(sphere(stick + QPointF(3, 3), 24, QColor(20, 20, 24), QColor(34, 34, 40),
+                      QColor(80, 80, 90)));
+    p.drawEllipse(stick, 22, 22);
+    p.setBrush(QColor(10, 10, 12, 160));
+    p.drawEllipse(stick + QPointF(2, 4), 15, 15);
+    p.setBrush(sphere(stick, 17, QColor(190, 190, 200), QColor(90, 90, 100), QColor(30, 30, 36)));
+    p.drawEllipse(stick, 15, 15);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(30, 30, 34), 1));
+    p.drawEllipse(stick, 9, 9); // the rubber grip's ridge
+    p.setPen(QPen(QColor(130, 130, 140, 160), 1));
+    p.drawArc(QRectF(stick.x() - 11, stick.y() - 11, 22, 22), 60 * 16, 80 * 16);
     return s.finish(0x2222u);
 }
 
