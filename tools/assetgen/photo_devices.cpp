@@ -369,71 +369,80 @@ QImage gamepadPhoto(QSize size) {
 }
 
 QImage trackballPhoto(QSize size) {
+    // Seen from above, front to the top: a right-handed mouse shape with the ball in the left
+    // flank under the thumb, two big buttons at the front and the wheel between them.
     Studio s(size, {480, 360}, QColor(235, 232, 225), QColor(150, 146, 140));
     QPainter& p = s.p;
 
-    QPainterPath cable(QPointF(240, 100));
-    cable.cubicTo(QPointF(236, 60), QPointF(180, 50), QPointF(170, 0));
+    QPainterPath cable(QPointF(262, 40));
+    cable.cubicTo(QPointF(262, 20), QPointF(300, 14), QPointF(310, 0));
     p.setPen(QPen(QColor(40, 40, 40), 7, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(cable);
 
-    QPainterPath body;
-    body.moveTo(70, 280);
-    body.cubicTo(QPointF(50, 170), QPointF(130, 96), QPointF(240, 96));
-    body.cubicTo(QPointF(350, 96), QPointF(430, 170), QPointF(410, 280));
-    body.cubicTo(QPointF(400, 312), QPointF(80, 312), QPointF(70, 280));
-    dropShadow(p, body, {8, 14}, QColor(0, 0, 0, 150), 7);
-    p.fillPath(body, vertical(QRectF(0, 96, 1, 216), {{0, QColor(236, 232, 216)},
-                                                      {0.6, QColor(204, 198, 180)},
-                                                      {1, QColor(130, 124, 110)}}));
+    QPainterPath body(QPointF(262, 34));
+    body.cubicTo(QPointF(330, 34), QPointF(356, 100), QPointF(352, 180));
+    body.cubicTo(QPointF(348, 270), QPointF(322, 334), QPointF(262, 334));
+    body.cubicTo(QPointF(206, 334), QPointF(176, 312), QPointF(166, 276));
+    body.cubicTo(QPointF(112, 262), QPointF(96, 168), QPointF(150, 132));
+    body.cubicTo(QPointF(166, 80), QPointF(200, 34), QPointF(262, 34));
+    dropShadow(p, body, {10, 14}, QColor(0, 0, 0, 150), 7);
+    p.fillPath(body, sphere({250, 170}, 230, QColor(250, 248, 240), QColor(214, 208, 192),
+                            QColor(120, 114, 100)));
     p.setPen(QPen(QColor(90, 86, 76), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
 
-    // The two big buttons in front of the ball, split from the body by a gap.
-    for (int side : {-1, 1}) {
-        QPainterPath button;
-        const qreal x = 240 + side * 120;
-        button.moveTo(x - side * 44, 300);
-        button.cubicTo(QPointF(x - side * 50, 250), QPointF(x - side * 20, 206),
-                       QPointF(x + side * 40, 200));
-        button.cubicTo(QPointF(x + side * 60, 230), QPointF(x + side * 58, 270),
-                       QPointF(x + side * 46, 290));
-        button.closeSubpath();
-        p.fillPath(button, vertical(QRectF(0, 200, 1, 100),
-                                    {{0, QColor(246, 244, 232)}, {1, QColor(180, 174, 158)}}));
-        p.setPen(QPen(QColor(70, 66, 58), 1.5));
-        p.drawPath(button);
-    }
+    // The two buttons: the front of the shell, split from the palm rest and from each other.
+    QPainterPath front;
+    front.moveTo(150, 40);
+    front.lineTo(360, 40);
+    front.lineTo(360, 138);
+    front.cubicTo(QPointF(320, 156), QPointF(220, 158), QPointF(150, 132));
+    front.closeSubpath();
+    front = front.intersected(body);
+    p.fillPath(front, vertical(QRectF(0, 34, 1, 124),
+                               {{0, QColor(250, 248, 238)}, {1, QColor(206, 200, 184)}}));
+    p.setPen(QPen(QColor(70, 66, 58), 1.5));
+    QPainterPath seam(QPointF(172, 138));
+    seam.cubicTo(QPointF(230, 158), QPointF(310, 156), QPointF(352, 136));
+    p.drawPath(seam);
+    p.drawLine(QPointF(262, 35), QPointF(262, 152));
+    // The wheel in its slot.
+    const QRectF slot(253, 62, 18, 46);
+    p.setPen(QPen(QColor(50, 48, 44), 1));
+    p.setBrush(QColor(60, 58, 54));
+    p.drawRoundedRect(slot, 6, 6);
+    const QRectF wheel = slot.adjusted(3, 3, -3, -3);
+    p.setBrush(horizontal(
+        wheel, {{0, QColor(70, 68, 64)}, {0.5, QColor(170, 166, 158)}, {1, QColor(70, 68, 64)}}));
+    p.drawRoundedRect(wheel, 5, 5);
+    p.setPen(QPen(QColor(60, 58, 54), 1));
+    for (qreal y = wheel.top() + 4; y < wheel.bottom() - 2; y += 4)
+        p.drawLine(QPointF(wheel.left() + 1, y), QPointF(wheel.right() - 1, y));
 
-    // The ball in its socket, flecked.
-    const QPointF ball(240, 190);
+    // The ball in its socket in the left flank, where the thumb lies.
+    const QPointF ball(160, 206);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 36, 30));
-    p.drawEllipse(ball + QPointF(0, 4), 76, 70);
+    p.drawEllipse(ball + QPointF(1, 3), 50, 48);
     QPainterPath sphereShape;
-    sphereShape.addEllipse(ball, 66, 66);
+    sphereShape.addEllipse(ball, 43, 43);
     p.fillPath(sphereShape,
-               sphere(ball, 70, QColor(255, 150, 140), QColor(190, 30, 30), QColor(60, 0, 0)));
+               sphere(ball, 46, QColor(255, 150, 140), QColor(190, 30, 30), QColor(60, 0, 0)));
     XorShift rng(0xba11u);
     p.save();
     p.setClipPath(sphereShape);
-    for (int i = 0; i < 220; ++i) {
-        const double angle = rng.range(0, 2 * std::numbers::pi), r = 66 * std::sqrt(rng.unit());
+    for (int i = 0; i < 120; ++i) {
+        const double angle = rng.range(0, 2 * std::numbers::pi), r = 43 * std::sqrt(rng.unit());
         const QPointF at = ball + QPointF(std::cos(angle) * r, std::sin(angle) * r);
         p.setBrush(QColor(40, 0, 0, 90));
-        p.drawEllipse(at, 1.6 * (1 - r / 80), 1.6 * (1 - r / 80));
+        p.drawEllipse(at, 1.4 * (1 - r / 56), 1.4 * (1 - r / 56));
     }
     p.restore();
-    glow(p, ball + QPointF(-24, -26), 22, QColor(255, 255, 255, 220));
+    glow(p, ball + QPointF(-15, -17), 15, QColor(255, 255, 255, 220));
 
-    drawLettering(p, centredText(font(Family::Sans, 13, true, true), {240, 292}, "TRACK BALL"),
-                  {{{0, QColor(90, 86, 76)}, {1, QColor(60, 56, 50)}},
-                   QColor(255, 255, 255, 120),
-                   0.5,
-                   {0, 0},
-                   QColor(0, 0, 0, 0),
-                   0});
+    p.fillPath(centredText(font(Family::Sans, 14, true, true), {270, 290}, "Microsoft"),
+               QColor(120, 116, 104));
     return s.finish(0x3333u);
 }
 
