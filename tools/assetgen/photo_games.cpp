@@ -250,115 +250,176 @@ QImage panzerGeneralScreen(QSize size) {
     return s.finish();
 }
 
+// A buggy seen from behind: big knobbly tyres, an open tub, the engine at the back and the
+// roll cage over the driver. `at` is the middle of the rear axle.
+void buggy(QPainter& p, QPointF at, qreal scale, qreal tilt, QColor paint, const QString& number) {
+    p.save();
+    p.translate(at);
+    p.scale(scale, scale);
+    p.rotate(tilt);
+    for (int side : {-1, 1}) {
+        const QRectF tyre(side < 0 ? -122 : 70, -8, 52, 78);
+        p.setPen(QPen(QColor(8, 8, 8), 1.5));
+        p.setBrush(horizontal(
+            tyre, {{0, QColor(20, 20, 20)}, {0.5, QColor(62, 60, 56)}, {1, QColor(20, 20, 20)}}));
+        p.drawRoundedRect(tyre, 14, 14);
+        p.setPen(QPen(QColor(10, 10, 10), 3));
+        for (qreal y = tyre.top() + 8; y < tyre.bottom() - 4; y += 9)
+            p.drawLine(QPointF(tyre.left() + 6, y), QPointF(tyre.right() - 6, y + 3));
+        p.setPen(QPen(QColor(70, 70, 76), 6, Qt::SolidLine, Qt::RoundCap)); // the swing arm
+        p.drawLine(QPointF(side * 72, 30), QPointF(side * 40, 24));
+        p.setPen(QPen(QColor(200, 180, 40), 5, Qt::SolidLine, Qt::RoundCap)); // the spring
+        p.drawLine(QPointF(side * 66, 2), QPointF(side * 42, 36));
+    }
+    // The roll cage, behind and above the driver.
+    p.setPen(QPen(QColor(40, 40, 44), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{-50, 10}, {-36, -70}, {36, -70}, {50, 10}}));
+    p.drawLine(QPointF(-36, -70), QPointF(44, -10));
+    QRadialGradient helmet(QPointF(-8, -48), 30);
+    helmet.setColorAt(0, Qt::white);
+    helmet.setColorAt(1, QColor(160, 170, 190));
+    p.setPen(QPen(QColor(20, 20, 20), 1.5));
+    p.setBrush(helmet);
+    p.drawEllipse(QPointF(0, -40), 21, 22);
+    p.fillRect(QRectF(-4, -62, 8, 44), paint);
+    // The tub and the engine at its back.
+    QPainterPath tub;
+    tub.moveTo(-58, 58);
+    tub.lineTo(-64, 16);
+    tub.lineTo(-44, -8);
+    tub.lineTo(44, -8);
+    tub.lineTo(64, 16);
+    tub.lineTo(58, 58);
+    tub.closeSubpath();
+    p.setBrush(vertical(QRectF(0, -8, 1, 66),
+                        {{0, paint.lighter(150)}, {0.5, paint}, {1, paint.darker(200)}}));
+    p.drawPath(tub);
+    p.setBrush(
+        vertical(QRectF(0, 20, 1, 30), {{0, QColor(170, 170, 176)}, {1, QColor(70, 70, 76)}}));
+    p.drawRect(QRectF(-36, 22, 72, 28));
+    p.setBrush(QColor(30, 30, 30));
+    for (qreal x : {-22.0, 22.0})
+        p.drawEllipse(QPointF(x, 54), 6, 5); // the exhausts
+    for (int side : {-1, 1}) {
+        p.setBrush(QColor(255, 40, 30));
+        p.drawRect(QRectF(side > 0 ? 42 : -54, 24, 12, 8));
+    }
+    p.fillPath(centredText(font(Family::Sans, 20, true), {0, 37}, number), Qt::white);
+    p.restore();
+}
+
 QImage speedwayScreen(QSize size) {
     Screen s(size, {640, 480});
     QPainter& p = s.p;
     constexpr qreal kHorizon = 196;
+    // A hot sky over a canyon of red rock.
     p.fillRect(QRectF(0, 0, 640, kHorizon),
-               vertical(QRectF(0, 0, 1, kHorizon),
-                        {{0, QColor(40, 90, 200)}, {1, QColor(190, 215, 245)}}));
-    glow(p, {520, 60}, 80, QColor(255, 250, 210, 200));
+               vertical(QRectF(0, 0, 1, kHorizon), {{0, QColor(60, 110, 200)},
+                                                    {0.8, QColor(210, 200, 190)},
+                                                    {1, QColor(240, 200, 150)}}));
+    glow(p, {120, 50}, 80, QColor(255, 250, 210, 200));
     XorShift rng(0x5bedu);
-    QImage clouds = canvas(640, 200);
-    {
-        QPainter q(&clouds);
-        smooth(q);
-        q.setPen(Qt::NoPen);
-        for (int i = 0; i < 7; ++i) {
-            const QPointF at(rng.range(0, 640), rng.range(30, 120));
-            for (int k = 0; k < 6; ++k) {
-                q.setBrush(QColor(255, 255, 255, k < 3 ? 230 : 180));
-                q.drawEllipse(at + QPointF(rng.range(-50, 50), rng.range(-8, 6)), rng.range(18, 40),
-                              rng.range(9, 16));
-            }
-        }
+    // Mesas far away, flat-topped, hazy.
+    QPolygonF mesas;
+    mesas << QPointF(0, kHorizon);
+    for (int x = 0; x <= 640; x += 32) {
+        const qreal top = kHorizon - 20 - 34 * (std::sin(x * 0.017 + 0.4) > 0.2) - rng.range(0, 6);
+        mesas << QPointF(x, top) << QPointF(x + 30, top);
     }
-    p.drawImage(QPointF(0, 0), blurred(clouds, 5));
-    // Mountains far away, hills nearer.
-    QPolygonF far;
-    far << QPointF(0, kHorizon);
-    for (int x = 0; x <= 640; x += 40)
-        far << QPointF(x,
-                       kHorizon - 30 - 40 * std::abs(std::sin(x * 0.011 + 1.3)) - rng.range(0, 14));
-    far << QPointF(640, kHorizon);
+    mesas << QPointF(640, kHorizon);
     p.setPen(Qt::NoPen);
     p.setBrush(
-        vertical(QRectF(0, 120, 1, 80), {{0, QColor(120, 130, 170)}, {1, QColor(150, 165, 190)}}));
-    p.drawPolygon(far);
-    QPainterPath hills(QPointF(0, kHorizon));
-    hills.cubicTo(QPointF(160, kHorizon - 40), QPointF(260, kHorizon - 10),
-                  QPointF(400, kHorizon - 26));
-    hills.cubicTo(QPointF(500, kHorizon - 40), QPointF(580, kHorizon - 12),
-                  QPointF(640, kHorizon - 20));
-    hills.lineTo(640, kHorizon);
-    hills.closeSubpath();
-    p.fillPath(hills, QColor(70, 130, 60));
+        vertical(QRectF(0, 130, 1, 66), {{0, QColor(196, 120, 100)}, {1, QColor(210, 150, 120)}}));
+    p.drawPolygon(mesas);
 
-    // The ground and the road, line by line, narrowing to the horizon and bending right.
+    // The canyon floor and the track, line by line, narrowing to the horizon and bending right.
+    const auto centreAt = [](double t) { return 320 + 150 * (1 - t) * (1 - t) - 40 * t; };
     for (int y = int(kHorizon); y < 480; ++y) {
         const double t = (y - kHorizon) / (480 - kHorizon);
         const double depth = 1.0 / (t + 0.02);
         const bool band = int(depth * 1.2) % 2 == 0;
-        p.fillRect(QRectF(0, y, 640, 1), band ? QColor(64, 150, 52) : QColor(56, 134, 46));
-        const double centre = 320 + 240 * (1 - t) * (1 - t) - 40 * t;
+        p.fillRect(QRectF(0, y, 640, 1), band ? QColor(204, 132, 78) : QColor(190, 120, 70));
+        const double centre = centreAt(t);
         const double half = 8 + 300 * t;
         const double kerb = half * 0.12;
         p.fillRect(QRectF(centre - half - kerb, y, kerb, 1),
                    band ? QColor(220, 30, 30) : Qt::white);
         p.fillRect(QRectF(centre + half, y, kerb, 1), band ? QColor(220, 30, 30) : Qt::white);
         p.fillRect(QRectF(centre - half, y, 2 * half, 1),
-                   band ? QColor(96, 96, 104) : QColor(104, 104, 112));
-        if (band)
-            p.fillRect(QRectF(centre - half * 0.02, y, half * 0.04, 1), QColor(235, 235, 230));
+                   band ? QColor(112, 100, 92) : QColor(120, 108, 98));
     }
-    // A roadside sign.
-    p.setPen(QPen(QColor(40, 40, 40), 2));
-    p.drawLine(QPointF(150, 186), QPointF(150, 214));
-    p.drawLine(QPointF(210, 186), QPointF(210, 214));
-    p.fillRect(QRectF(138, 160, 84, 30), QColor(250, 210, 30));
-    p.fillPath(centredText(font(Family::Sans, 14, true, true), {180, 175}, "SPEED!"),
-               QColor(200, 20, 20));
 
-    // Two rivals ahead and the player's car.
-    auto car = [&](QPointF at, qreal scale, QColor paint, const QString& number) {
+    // The canyon's walls, striped by their layers of rock.
+    const auto wall = [&](const QPolygonF& shape, QColor rock) {
+        QPainterPath path;
+        path.addPolygon(shape);
+        path.closeSubpath();
+        p.fillPath(path, horizontal(shape.boundingRect(),
+                                    {{0, rock.darker(140)}, {0.6, rock}, {1, rock.lighter(115)}}));
         p.save();
-        p.translate(at);
-        p.scale(scale, scale);
-        p.setPen(QPen(QColor(10, 10, 10), 1.5));
-        p.setBrush(QColor(20, 20, 20, 110));
-        p.drawEllipse(QRectF(-110, 50, 220, 24));
-        p.setBrush(QColor(24, 24, 26));
-        p.drawRoundedRect(QRectF(-104, 10, 44, 58), 8, 8);
-        p.drawRoundedRect(QRectF(60, 10, 44, 58), 8, 8);
-        QPainterPath body;
-        body.moveTo(-80, 56);
-        body.lineTo(-90, 20);
-        body.lineTo(-50, -10);
-        body.lineTo(50, -10);
-        body.lineTo(90, 20);
-        body.lineTo(80, 56);
-        body.closeSubpath();
-        p.setBrush(vertical(QRectF(0, -10, 1, 66),
-                            {{0, paint.lighter(150)}, {0.5, paint}, {1, paint.darker(200)}}));
-        p.drawPath(body);
-        p.setBrush(
-            vertical(QRectF(0, -8, 1, 22), {{0, QColor(150, 190, 230)}, {1, QColor(20, 30, 50)}}));
-        p.drawPolygon(QPolygonF({{-44, -6}, {44, -6}, {58, 14}, {-58, 14}}));
-        p.setBrush(QColor(30, 30, 30));
-        p.drawRect(QRectF(-100, -30, 200, 12)); // rear wing
-        p.drawRect(QRectF(-70, -18, 8, 14));
-        p.drawRect(QRectF(62, -18, 8, 14));
-        for (int side : {-1, 1}) {
-            p.setBrush(QColor(255, 40, 30));
-            p.drawRect(QRectF(side > 0 ? 50 : -74, 26, 24, 10));
-        }
-        p.fillPath(centredText(font(Family::Sans, 22, true), {0, 40}, number), Qt::white);
+        p.setClipPath(path);
+        for (qreal y = 0; y < 480; y += rng.range(9, 20))
+            p.fillRect(QRectF(0, y, 640, rng.range(2, 6)),
+                       QColor(90, 30, 16, int(rng.range(40, 90))));
         p.restore();
     };
-    car({400, 236}, 0.22, QColor(240, 200, 20), "3");
-    car({300, 262}, 0.38, QColor(30, 80, 220), "12");
-    car({330, 400}, 1.0, QColor(210, 20, 20), "7");
+    wall(QPolygonF({{0, 20}, {60, 34}, {96, 80}, {138, 120}, {176, 170}, {214, 200}, {0, 330}}),
+         QColor(178, 70, 40));
+    wall(QPolygonF({{640, 40}, {604, 70}, {592, 130}, {600, 190}, {640, 220}}),
+         QColor(168, 66, 40));
 
+    // A loop in the distance, where the track climbs into a full circle.
+    const QPointF loop(470, kHorizon - 48);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 60, 66), 4));
+    p.drawLine(QPointF(loop.x() - 56, kHorizon), QPointF(loop.x() - 44, loop.y() + 6));
+    p.drawLine(QPointF(loop.x() + 56, kHorizon), QPointF(loop.x() + 44, loop.y() + 6));
+    p.setPen(QPen(QColor(230, 230, 230), 12));
+    p.drawEllipse(loop, 40, 46);
+    p.setPen(QPen(QColor(110, 100, 92), 8));
+    p.drawEllipse(loop, 40, 46);
+    p.setPen(QPen(QColor(220, 30, 30), 2, Qt::DashLine));
+    p.drawEllipse(loop, 46, 52);
+
+    // A jump ramp across the track, with warning chevrons.
+    const double rampT = 0.36;
+    const qreal rampY = kHorizon + rampT * (480 - kHorizon);
+    const qreal rampC = centreAt(rampT), rampHalf = 8 + 300 * rampT;
+    const QPolygonF ramp({{rampC - rampHalf, rampY + 8},
+                          {rampC + rampHalf, rampY + 8},
+                          {rampC + rampHalf * 0.9, rampY - 16},
+                          {rampC - rampHalf * 0.9, rampY - 16}});
+    p.setPen(QPen(QColor(40, 30, 20), 1.5));
+    p.setBrush(
+        vertical(ramp.boundingRect(), {{0, QColor(150, 140, 130)}, {1, QColor(80, 74, 70)}}));
+    p.drawPolygon(ramp);
+    p.setPen(Qt::NoPen);
+    for (int k = -4; k <= 4; ++k) {
+        const qreal x = rampC + k * rampHalf * 0.2;
+        p.setBrush(k % 2 ? QColor(20, 20, 20) : QColor(250, 210, 30));
+        p.drawPolygon(QPolygonF({{x - 10, rampY + 7},
+                                 {x + 4, rampY + 7},
+                                 {x + 12, rampY - 1},
+                                 {x + 4, rampY - 9},
+                                 {x - 10, rampY - 9},
+                                 {x - 2, rampY - 1}}));
+    }
+    // A sign before the jump.
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawLine(QPointF(240, 196), QPointF(240, 226));
+    p.drawLine(QPointF(290, 196), QPointF(290, 226));
+    p.fillRect(QRectF(228, 172, 74, 28), QColor(250, 210, 30));
+    p.fillPath(centredText(font(Family::Sans, 14, true, true), {265, 186}, "JUMP!"),
+               QColor(200, 20, 20));
+
+    // Rivals: one entering the loop, one in the air over the ramp, its shadow on the track;
+    // the player's buggy in front.
+    buggy(p, {480, 202}, 0.16, 0, QColor(240, 200, 20), "3");
+    p.setBrush(QColor(20, 10, 0, 90));
+    p.drawEllipse(QPointF(rampC + 16, rampY - 24), 44, 6);
+    buggy(p, {rampC + 24, rampY - 84}, 0.42, -9, QColor(30, 80, 220), "12");
+    buggy(p, {330, 402}, 1.0, 0, QColor(210, 20, 20), "7");
     // The display: lap and place, time, a small map and the speedometer.
     const QFont big = font(Family::Mono, 20, true);
     hud(p, big, {16, 32}, "LAP 2/3", QColor(255, 230, 60));
