@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -648,44 +649,80 @@ QImage gettysburgScreen(QSize size) {
         QColor(255, 250, 220));
     hud(p, font(Family::Serif, 16, true), {396, 312}, "Gettysburg", QColor(255, 250, 220));
 
-    // The two armies in line of battle, and the smoke between them.
-    auto regiment = [&](QPointF at, qreal angle, bool union_, bool selected) {
-        p.save();
-        p.translate(at);
-        p.rotate(angle);
-        if (selected) {
-            p.setPen(QPen(QColor(255, 230, 60), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(-26, -7, 52, 14));
-        }
-        p.setPen(QPen(QColor(10, 10, 10), 0.8));
-        p.setBrush(union_ ? QColor(40, 60, 170) : QColor(150, 150, 160));
-        p.drawRect(QRectF(-22, -3.5, 44, 7));
-        p.setPen(QPen(QColor(60, 40, 20), 1));
-        p.drawLine(QPointF(0, -3), QPointF(0, -14));
-        p.setPen(Qt::NoPen);
-        p.setBrush(union_ ? QColor(30, 40, 150) : QColor(200, 30, 30));
-        p.drawRect(QRectF(0, -14, 9, 6));
-        p.restore();
+    // The map is played in hexes, about a hundred metres each: the grid over the ground, and
+    // every brigade a counter in its hex.
+    constexpr qreal kField = 22;
+    const auto fieldHex = [&](int col, int row) {
+        return QPointF(kField + col * 1.5 * kField,
+                       kField * std::sqrt(3.0) * (row + (col % 2 ? 0.5 : 0.0)));
     };
-    for (int i = 0; i < 7; ++i)
-        regiment({250 + i * 4.0, 90 + i * 52.0}, 95, false, false);
-    for (int i = 0; i < 6; ++i)
-        regiment({500 + i * 6.0, 150 + i * 50.0}, 80, true, i == 1);
-    for (int i = 0; i < 18; ++i)
-        glow(p, {rng.range(280, 480), rng.range(100, 420)}, rng.range(10, 26),
-             QColor(240, 240, 235, 150));
     p.setBrush(Qt::NoBrush);
-    QPainterPath arrow(QPointF(496, 200));
-    arrow.quadTo(QPointF(440, 180), QPointF(400, 200));
-    p.setPen(QPen(QColor(255, 230, 60, 220), 3, Qt::DashLine));
+    p.setPen(QPen(QColor(40, 36, 20, 110), 1));
+    for (int col = 0; col < 25; ++col)
+        for (int row = 0; row < 14; ++row)
+            p.drawPolygon(hexagon(fieldHex(col, row), kField));
+
+    struct Counter {
+        int col, row;
+        bool union_;
+        const char* strength;
+    };
+    const Counter counters[] = {
+        {7, 1, false, "6-4"},  {7, 2, false, "5-4"}, {7, 3, false, "7-4"}, {8, 5, false, "6-4"},
+        {7, 6, false, "4-4"},  {8, 8, false, "5-4"}, {15, 3, true, "6-5"}, {15, 4, true, "5-5"},
+        {15, 6, true, "6-5"},  {16, 7, true, "4-5"}, {16, 9, true, "5-5"}, {17, 10, true, "3-5"},
+        {12, 11, true, "2-6"}, // cavalry ahead of the line
+    };
+    const Counter& selected = counters[7];
+    // The selected brigade's hex and the hexes it can reach this turn.
+    const QPointF from = fieldHex(selected.col, selected.row);
+    for (int col = selected.col - 2; col <= selected.col; ++col)
+        for (int row = selected.row - 1; row <= selected.row + 1; ++row) {
+            const QPointF c = fieldHex(col, row);
+            if (QLineF(c, from).length() > 2.2 * kField * std::sqrt(3.0))
+                continue;
+            p.setBrush(QColor(255, 230, 60, 80));
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(hexagon(c, kField - 1));
+        }
+    for (const Counter& c : counters) {
+        const QPointF at = fieldHex(c.col, c.row);
+        const QRectF box(at.x() - 15, at.y() - 12, 30, 24);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 120));
+        p.drawRect(box.translated(2, 2));
+        p.setBrush(c.union_ ? QColor(50, 70, 170) : QColor(150, 150, 158));
+        p.setPen(QPen(QColor(10, 10, 10), 1));
+        p.drawRect(box);
+        // The infantry sign, a cross in a small frame (the cavalry's a single stroke).
+        const QRectF sign(box.left() + 6, box.top() + 3, 18, 10);
+        const QColor ink = c.union_ ? QColor(240, 240, 255) : QColor(30, 30, 40);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(sign);
+        p.drawLine(sign.bottomLeft(), sign.topRight());
+        if (std::string_view(c.strength) != "2-6")
+            p.drawLine(sign.topLeft(), sign.bottomRight());
+        p.fillPath(centredText(font(Family::Sans, 8, true), {at.x(), box.bottom() - 5}, c.strength),
+                   ink);
+    }
+    p.setPen(QPen(QColor(255, 230, 60), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(hexagon(from, kField - 1));
+    // Smoke of the guns between the lines, and the ordered move.
+    for (int i = 0; i < 14; ++i)
+        glow(p, {rng.range(300, 460), rng.range(60, 360)}, rng.range(10, 22),
+             QColor(240, 240, 235, 120));
+    QPainterPath arrow(from);
+    arrow.quadTo(from + QPointF(-40, -30), fieldHex(selected.col - 2, selected.row));
+    p.setPen(QPen(QColor(255, 230, 60, 230), 3, Qt::DashLine));
     p.drawPath(arrow);
 
     // The orders panel.
     panel(p, QRectF(0, 500, 800, 100), QColor(160, 130, 90), QColor(90, 66, 40));
     hud(p, font(Family::Serif, 16, true), {16, 526}, "July 1, 1863    10:30 AM",
         QColor(255, 245, 220));
-    hud(p, font(Family::Serif, 14), {16, 550}, "Iron Brigade, 1st Division, I Corps",
+    hud(p, font(Family::Serif, 14), {16, 550}, "Turn 4 of 18    Iron Brigade, 1st Div., I Corps",
         QColor(230, 230, 255));
     hud(p, font(Family::Serif, 13), {16, 572}, "Men 1 883    Morale: Steady    Fatigue: Fresh",
         QColor(255, 245, 220));
