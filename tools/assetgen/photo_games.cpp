@@ -484,18 +484,33 @@ QImage imperiumScreen(QSize size) {
     p.drawImage(QPointF(0, 0), blurred(clouds, 8));
     stars(p, QRectF(0, 0, 800, 520), rng, 420, 1.4);
 
-    // The planet: land and sea on a sphere lit from the left, with a thin atmosphere.
+    // The planet: land and sea on a sphere lit from the left, with a thin atmosphere. Disc
+    // and air are worked out pixel by pixel about the same centre, so they cannot drift apart.
     const QPointF centre(585, 290);
     const qreal radius = 170;
+    constexpr double kAir = 1.07; // the atmosphere's outer edge, in radii
     const ValueNoise continents(0x91a7u);
-    QImage globe = canvas(int(2 * radius + 2), int(2 * radius + 2));
+    const int extent = int(std::ceil(kAir * radius)) + 1;
+    QImage globe = canvas(2 * extent, 2 * extent);
     for (int y = 0; y < globe.height(); ++y)
         for (int x = 0; x < globe.width(); ++x) {
-            const double nx = (x - radius) / radius, ny = (y - radius) / radius;
-            const double rr = nx * nx + ny * ny;
-            if (rr > 1)
+            const double nx = (x + 0.5 - extent) / radius, ny = (y + 0.5 - extent) / radius;
+            const double d = std::sqrt(nx * nx + ny * ny);
+            if (d >= kAir)
                 continue;
-            const double nz = std::sqrt(1 - rr);
+            // How much the sun lights this side, for the disc and for the air around it.
+            const double sunward = std::clamp(
+                0.5 - 0.55 * nx / std::max(d, 1e-6) - 0.3 * ny / std::max(d, 1e-6), 0.0, 1.0);
+            const QColor air(110, 170, 255);
+            if (d > 1) {
+                const double fade = std::pow(1 - (d - 1) / (kAir - 1), 2);
+                const double a = 0.75 * fade * (0.2 + 0.8 * sunward);
+                globe.setPixel(x, y,
+                               qRgba(int(air.red() * a), int(air.green() * a), int(air.blue() * a),
+                                     int(255 * a)));
+                continue;
+            }
+            const double nz = std::sqrt(1 - d * d);
             const double lon = std::atan2(nx, nz), lat = std::asin(ny);
             const double h = continents.fractal(lon * 2.2 + 3, lat * 2.6 + 1, 5);
             const double cloud = continents.fractal(lon * 5 + 40, lat * 9, 3);
@@ -506,15 +521,25 @@ QImage imperiumScreen(QSize size) {
             if (cloud > 0.62)
                 c = QColor(240, 240, 245);
             const double light =
-                std::clamp(0.15 + 1.0 * (-0.7 * nx - 0.35 * ny + 0.6 * nz), 0.04, 1.1);
-            const double alpha = std::clamp((1 - std::sqrt(rr)) * radius, 0.0, 1.0);
+                std::clamp(0.1 + 1.0 * (-0.7 * nx - 0.35 * ny + 0.6 * nz), 0.06, 1.1);
+            // Towards the limb the surface is seen through more air.
+            const double haze = 0.55 * std::pow(d, 6) * (0.25 + 0.75 * sunward);
+            const auto mix = [&](int surface, int sky) {
+                return std::clamp(int(surface * light * (1 - haze) + sky * haze), 0, 255);
+            };
+            // The outermost pixel is shared with the air, for a smooth edge.
+            const double edge = std::clamp((1 - d) * radius, 0.0, 1.0);
+            const double fade = 0.75 * (0.2 + 0.8 * sunward);
+            const auto blend = [&](int inside, int outside) {
+                return int(inside * edge + outside * fade * (1 - edge));
+            };
             globe.setPixel(x, y,
-                           qRgba(int(std::min(255.0, c.red() * light * alpha)),
-                                 int(std::min(255.0, c.green() * light * alpha)),
-                                 int(std::min(255.0, c.blue() * light * alpha)), int(255 * alpha)));
+                           qRgba(blend(mix(c.red(), air.red()), air.red()),
+                                 blend(mix(c.green(), air.green()), air.green()),
+                                 blend(mix(c.blue(), air.blue()), air.blue()),
+                                 int(255 * (edge + fade * (1 - edge)))));
         }
-    glow(p, centre, radius * 1.18, QColor(90, 160, 255, 120));
-    p.drawImage(centre - QPointF(radius, radius), globe);
+    p.drawImage(centre - QPointF(extent, extent), globe);
     p.setPen(Qt::NoPen);
     p.setBrush(ball({720, 110}, 24, QColor(170, 160, 150)));
     p.drawEllipse(QPointF(720, 110), 22, 22);
