@@ -3,6 +3,8 @@
 #include "drawing.h"
 #include "xorshift.h"
 
+#include <algorithm>
+
 namespace {
 
 // A night sky from deep blue to violet and back.
@@ -15,6 +17,55 @@ void scanlines(QPainter& p, const QRectF& area, int every, QColor colour) {
     for (qreal y = area.top(); y < area.bottom(); y += every)
         p.drawLine(QPointF(area.left(), y + 0.5), QPointF(area.right(), y + 0.5));
     p.restore();
+}
+
+QColor colourAt(const QGradientStops& stops, double t) {
+    if (t <= stops.front().first)
+        return stops.front().second;
+    for (size_t i = 1; i < size_t(stops.size()); ++i) {
+        const auto& [to, b] = stops[qsizetype(i)];
+        if (t > to)
+            continue;
+        const auto& [from, a] = stops[qsizetype(i - 1)];
+        const double k = to > from ? (t - from) / (to - from) : 1.0;
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * k),
+                                float(a.greenF() + (b.greenF() - a.greenF()) * k),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * k));
+    }
+    return stops.back().second;
+}
+
+// A top-to-bottom gradient in the six levels per primary of the 216-colour palette that
+// browsers and paint programs of the time kept to, mixed by a 4 x 4 ordered dither.
+void ditheredFill(QImage& image, const QRect& area, const QGradientStops& stops) {
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    constexpr int kLevels = 6;
+    const auto quantise = [](double value, double threshold) {
+        const double scaled = value * (kLevels - 1);
+        const int level = int(scaled) + (scaled - int(scaled) > threshold ? 1 : 0);
+        return std::min(kLevels - 1, level) * 255 / (kLevels - 1);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor c = colourAt(stops, double(y - area.top()) / std::max(1, area.height() - 1));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double threshold = (kBayer[y % 4][x % 4] + 0.5) / 16.0;
+            image.setPixel(x, y,
+                           qRgb(quantise(c.redF(), threshold), quantise(c.greenF(), threshold),
+                                quantise(c.blueF(), threshold)));
+        }
+    }
+}
+
+// The raised frame of the issue's panels: a dark line around a two-pixel bevel.
+void panelFrame(QPainter& p, const QRect& r, QColor light, QColor dark) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0, 0, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+    bevel(p, r.adjusted(1, 1, -2, -2), 2, light, dark);
 }
 
 // A badge: a bevelled disc with "#1" on it.
@@ -67,10 +118,14 @@ QImage magazineTitle() {
     p.drawLine(QPointF(42, 2), QPointF(42, 26));
     p.drawLine(QPointF(30, 14), QPointF(54, 14));
 
-    const QPainterPath tag =
-        textPath(font(Family::Sans, 11, true, false), {262, 72}, "magazyn komputerowy");
+    // The subtitle ends clear of the badge and keeps its descenders inside the frame.
+    constexpr QPointF kBadge(398, 40);
+    constexpr qreal kBadgeRadius = 31;
+    QPainterPath tag =
+        textPath(font(Family::Sans, 11, true, false), {0, 70}, "magazyn komputerowy");
+    tag.translate(kBadge.x() - kBadgeRadius - 8 - tag.boundingRect().right(), 0);
     p.fillPath(tag, QColor(200, 220, 255));
-    issueBadge(p, {396, 40}, 32);
+    issueBadge(p, kBadge, kBadgeRadius);
     p.setPen(QColor(120, 140, 220));
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -79,27 +134,13 @@ QImage magazineTitle() {
 }
 
 QImage issueBanner() {
-    QImage image = canvas(400, 85, Qt::white);
+    QImage image = canvas(400, 85);
+    ditheredFill(image, image.rect(),
+                 {{0, QColor(30, 110, 170)}, {0.5, QColor(10, 50, 110)}, {1, QColor(20, 90, 150)}});
     QPainter p(&image);
     smooth(p);
-    const QRectF panel(2, 4, 394, 76);
-    QPainterPath shape;
-    shape.addRoundedRect(panel, 12, 12);
-    dropShadow(p, shape, {3, 3}, QColor(0, 0, 0, 110), 2);
-    p.fillPath(shape, vertical(panel, {{0, QColor(30, 110, 170)},
-                                       {0.5, QColor(10, 50, 110)},
-                                       {1, QColor(20, 90, 150)}}));
-    p.save();
-    p.setClipPath(shape);
-    scanlines(p, panel, 2, QColor(255, 255, 255, 14));
-    // A sheen along the upper half.
-    p.fillRect(QRectF(panel.left(), panel.top(), panel.width(), 30),
-               vertical(QRectF(0, panel.top(), 1, 30),
-                        {{0, QColor(255, 255, 255, 90)}, {1, QColor(255, 255, 255, 0)}}));
-    p.restore();
-    p.setPen(QPen(QColor(170, 210, 255), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    scanlines(p, image.rect(), 3, QColor(0, 0, 0, 40));
+    panelFrame(p, image.rect(), QColor(170, 210, 255), QColor(0, 20, 60));
 
     // A small monitor at the left, the magazine's letter on its screen.
     const QRectF monitor(16, 14, 62, 48);
@@ -133,20 +174,16 @@ QImage issueBanner() {
 }
 
 QImage footerArt() {
-    QImage image = canvas(356, 44, Qt::white);
+    QImage image = canvas(356, 44);
+    ditheredFill(image, image.rect(),
+                 {{0, QColor(90, 90, 100)},
+                  {0.45, QColor(30, 30, 40)},
+                  {0.55, QColor(10, 10, 16)},
+                  {1, QColor(60, 60, 72)}});
     QPainter p(&image);
     smooth(p);
-    const QRectF strip(1, 4, 353, 36);
-    QPainterPath shape;
-    shape.addRoundedRect(strip, 18, 18);
-    dropShadow(p, shape, {2, 2}, QColor(0, 0, 0, 100), 1);
-    p.fillPath(shape, vertical(strip, {{0, QColor(90, 90, 100)},
-                                       {0.45, QColor(30, 30, 40)},
-                                       {0.55, QColor(10, 10, 16)},
-                                       {1, QColor(60, 60, 72)}}));
-    p.setPen(QPen(QColor(200, 200, 210), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    scanlines(p, image.rect(), 3, QColor(0, 0, 0, 40));
+    panelFrame(p, image.rect(), QColor(190, 190, 205), QColor(8, 8, 12));
 
     // "NORDVEK presents" in spaced capitals, then an invitation in gold.
     QFont group = font(Family::Sans, 14, true, false);
@@ -183,7 +220,10 @@ QImage menuColumn() {
     scanlines(p, all, 3, QColor(0, 0, 0, 36));
 
     // The heading above the logo and a halo behind it.
-    drawLettering(p, centredText(font(Family::Sans, 13, true, true), {46, 12}, "KWARX #1"),
+    // The heading sits well inside the column, clear of the rail at x = 92.
+    QFont heading = font(Family::Sans, 13, true, true);
+    heading.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    drawLettering(p, centredText(heading, {45, 12}, "KWARX #1"),
                   {{{0, Qt::white}, {1, QColor(160, 200, 255)}},
                    QColor(0, 0, 40),
                    0.8,
