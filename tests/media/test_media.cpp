@@ -289,14 +289,16 @@ void TestMedia::photosCoverTheViewersCases() {
 
 void TestMedia::soundEffectsAreShortCleanPcm_data() {
     QTest::addColumn<int>("n");
-    QTest::newRow("page turn") << 1;
-    QTest::newRow("jump") << 2;
-    QTest::newRow("button") << 3;
-    QTest::newRow("list choice") << 4;
+    QTest::addColumn<bool>("swellsIn"); // a soft start rather than a strike
+    QTest::newRow("page turn") << 1 << true;
+    QTest::newRow("jump") << 2 << true;
+    QTest::newRow("button") << 3 << false;
+    QTest::newRow("list choice") << 4 << false;
 }
 
 void TestMedia::soundEffectsAreShortCleanPcm() {
     QFETCH(int, n);
+    QFETCH(bool, swellsIn);
     RiffChunk root;
     QString error;
     QVERIFY2(
@@ -324,6 +326,13 @@ void TestMedia::soundEffectsAreShortCleanPcm() {
     // Faded in and out: no click at either end.
     QVERIFY(std::abs(int(int16_t(le16(data->data, 0)))) < 200);
     QVERIFY(std::abs(int(int16_t(le16(data->data, 2 * (count - 1))))) < 200);
+    if (swellsIn) {
+        int early = 0; // the first 5 ms stay under half the peak
+        for (qsizetype i = 0; i < qsizetype(rate / 200) && i < count; ++i)
+            early = std::max(early, std::abs(int(int16_t(le16(data->data, 2 * i)))));
+        QVERIFY2(early < peak / 2,
+                 qPrintable(QString("%1 of %2 in the first 5 ms").arg(early).arg(peak)));
+    }
 }
 
 void TestMedia::clipsAreSilentPaletteVideo_data() {
