@@ -215,15 +215,13 @@ QImage menuColumn() {
                                    {0.7, QColor(18, 30, 96)},
                                    {1, QColor(6, 10, 44)}}));
     XorShift rng(0x3c3cu);
-    stars(p, QRectF(0, 0, 92, 130), rng, 40, 1.2);
+    // No stars in the heading's band: a bright one beside a letter reads as a broken glyph.
+    stars(p, QRectF(0, 22, 92, 108), rng, 36, 1.2);
     stars(p, QRectF(0, 392, 92, 34), rng, 12, 1.2);
     scanlines(p, all, 3, QColor(0, 0, 0, 36));
 
     // The heading above the logo and a halo behind it.
-    // The heading sits well inside the column, clear of the rail at x = 92.
-    QFont heading = font(Family::Sans, 13, true, true);
-    heading.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    drawLettering(p, centredText(heading, {45, 12}, "KWARX #1"),
+    drawLettering(p, centredText(font(Family::Sans, 13, true, true), {46, 12}, "KWARX #1"),
                   {{{0, Qt::white}, {1, QColor(160, 200, 255)}},
                    QColor(0, 0, 40),
                    0.8,
