@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -182,12 +183,30 @@ private slots:
             const QStringList lines = TipText(k);
             shortest = std::min(shortest, int(lines.size()));
             longest = std::max(longest, int(lines.size()));
-            for (const QString& line : lines)
-                QVERIFY2(!line.contains(QLatin1Char('\t')), "tips are aligned with spaces");
+            for (const QString& line : lines) {
+                QVERIFY2(!line.contains(QLatin1Char('\t')), qPrintable(line));
+                // Columns lined up with spaces fall apart in the box's proportional face: a
+                // code and its effect share one line, "code – effect". An indent is fine.
+                QVERIFY2(!line.trimmed().contains(QStringLiteral("  ")), qPrintable(line));
+            }
         }
         QVERIFY(shortest >= 2);
         QVERIFY(longest <= 93);
         QVERIFY(TipText(kTipCount).isEmpty());
+    }
+
+    void tunerCardAgreesWithItsArticleOnTheRemote() {
+        const QString article = PageText(17).join(QLatin1Char(' '));
+        const QStringList card = InfoText(17).split(kInfoLineBreak);
+        const auto mentionsRemote = [&](const QString& prefix) {
+            return std::any_of(card.begin(), card.end(), [&](const QString& line) {
+                return line.startsWith(prefix) && line.contains(QStringLiteral("pilot"));
+            });
+        };
+        const bool articleLacksRemote = article.contains(QStringLiteral("brak pilota"));
+        QVERIFY(article.contains(QStringLiteral("pilot")));
+        QCOMPARE(mentionsRemote(QStringLiteral("-- ")), articleLacksRemote);
+        QVERIFY(!(articleLacksRemote && mentionsRemote(QStringLiteral("+ "))));
     }
 
     void links() {
