@@ -1,0 +1,37 @@
+#include "app/EpubExport.h"
+
+#include "content/EpubBook.h"
+#include "platform/JpegDecoder.h"
+#include "platform/ZipArchive.h"
+#include "vcl/TApplication.h"
+
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+
+int ExportEpub(const QString& file) {
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "kwarx: --export-epub needs the name of the book to write\n");
+        return 1;
+    }
+    const std::optional<QString> failure = TApplication::ErrorOf([&] {
+        ZipArchive book(file);
+        for (const EpubFile& entry : EpubBookFiles(DecodeJpegFile))
+            book.Add(entry.name, entry.bytes,
+                     entry.stored ? ZipArchive::Compression::Store
+                                  : ZipArchive::Compression::Deflate);
+        book.Commit();
+    });
+    if (!failure)
+        return 0;
+    std::fprintf(stderr, "kwarx: cannot export the issue to %s: %s\n",
+                 QFile::encodeName(file).constData(), failure->toLocal8Bit().constData());
+    return 1;
+}
+
+std::optional<QString> EpubExportTarget(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--export-epub") == 0)
+            return i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
+    return std::nullopt;
+}

@@ -1,0 +1,60 @@
+#include "platform/ZipArchive.h"
+
+#include "platform/Error.h"
+
+#include <QFile>
+#include <zip.h>
+
+namespace {
+
+// The entries' time: the month, so that two runs give the same archive.
+constexpr time_t kEntryTime = 912470400; // 1998-12-01 00:00:00 UTC
+
+[[noreturn]] void fail(const QString& path, const char* message) {
+    throw Error(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(message)));
+}
+
+} // namespace
+
+void ZipArchive::Discard::operator()(zip* archive) const {
+    zip_discard(archive);
+}
+
+ZipArchive::ZipArchive(const QString& path) : path_(path) {
+    int code = 0;
+    archive_.reset(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive_) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString message = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw Error(QStringLiteral("%1: %2").arg(path, message));
+    }
+}
+
+ZipArchive::~ZipArchive() = default;
+
+void ZipArchive::Add(const QString& name, const QByteArray& bytes, Compression compression) {
+    const QByteArray& held = held_.emplace_back(bytes);
+    zip_source_t* source = zip_source_buffer(archive_.get(), held.constData(), held.size(), 0);
+    if (!source)
+        fail(path_, zip_strerror(archive_.get()));
+    const zip_int64_t index =
+        zip_file_add(archive_.get(), name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        fail(path_, zip_strerror(archive_.get()));
+    }
+    const zip_uint64_t at = zip_uint64_t(index);
+    const zip_int32_t method = compression == Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive_.get(), at, method, 9) != 0 ||
+        zip_file_set_mtime(archive_.get(), at, kEntryTime, 0) != 0)
+        fail(path_, zip_strerror(archive_.get()));
+}
+
+void ZipArchive::Commit() {
+    // The library writes a temporary file beside the target and renames it at the end.
+    if (zip_close(archive_.get()) != 0)
+        fail(path_, zip_strerror(archive_.get()));
+    archive_.release();
+}
