@@ -21,7 +21,11 @@ void TToolbarButton97::SetDropdownArrow(bool on) {
 }
 
 void TToolbarButton97::SetDropdownMenu(QMenu* menu) {
+    if (menu_)
+        menu_->removeEventFilter(this);
     menu_ = menu;
+    if (menu_)
+        menu_->installEventFilter(this);
     SetDropdownArrow(menu != nullptr);
 }
 
@@ -33,13 +37,30 @@ void TToolbarButton97::SetGlyph(const QPixmap& normal, const QPixmap& disabled) 
 
 void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
     if (menu_ && event->button() == Qt::LeftButton) {
-        setDown(true);
-        menu_->exec(mapToGlobal(QPoint(0, height())));
-        setDown(false);
-        update();
+        dropMenu();
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+// The menu drops down from the button's bottom-left corner and is tracked until it closes.
+void TToolbarButton97::dropMenu() {
+    setDown(true);
+    menu_->setAttribute(Qt::WA_NoMouseReplay, false);
+    menu_->exec(mapToGlobal(QPoint(0, height())));
+    setDown(false);
+    update();
+}
+
+// A press on this button while its menu is open closes the menu, and that is all it does:
+// the press is not handed on to the button, which would drop the menu again at once.
+bool TToolbarButton97::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu_ && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(at))
+            menu_->setAttribute(Qt::WA_NoMouseReplay, true);
+    }
+    return QAbstractButton::eventFilter(watched, event);
 }
 
 void TToolbarButton97::paintEvent(QPaintEvent*) {

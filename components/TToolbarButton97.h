@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QPixmap>
-
-class QMenu;
+#include <QPointer>
 
 // A flat tool-bar button drawn over whatever lies behind it. Under the mouse it shows a
 // raised edge, held down a lowered one. With a drop-down menu it shows the arrow and drops
@@ -26,10 +26,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void dropMenu();
+
     bool dropdownArrow_ = false;
-    QMenu* menu_ = nullptr;
+    QPointer<QMenu> menu_;
     QPixmap glyph_;
     QPixmap disabledGlyph_;
 };

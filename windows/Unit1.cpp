@@ -83,6 +83,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     buildMenuColumn();
     buildPages();
+    buildNavigation();
 
     Banner1 = new TBanner(Client(), QStringLiteral("Banner1"), MiscText(QStringLiteral("banner")),
                           QRect(0, 463, 642, 17));
@@ -247,8 +248,6 @@ void TFORM1::FormClose() {
     ReplaceWholeFile(settingsFile,
                      SettingsText({Opcje->Muzyka->Checked(), Opcje->dzwiek->Checked()}));
 }
-
-void TFORM1::WinTaskbar1Click() {}
 
 void TFORM1::STRONYPageChanged() {
     PlayEffect(WavePlayer1, kPageChangeEffect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "vcl/TForm.h"
 
@@ -14,6 +15,7 @@ class TMSOfficeCaption;
 class TMediaPlayer;
 class TNotebook;
 class TOskelButton;
+class TPopupMenu;
 class TRichEdit;
 class TToolbarButton97;
 class TWavePlayer;
@@ -68,7 +70,25 @@ public:
     void STRONYPageChanged();
     void MediaPlayer1Notify();
 
+    // Section navigation: the section buttons' handlers and their drop-down menus, each entry
+    // of which (object name = the entry's name) runs MenuEntryClick with its row of the menu
+    // table.
+    TPopupMenu* Artykuly = nullptr;
+    TPopupMenu* Recenzje = nullptr;
+    TPopupMenu* Internet = nullptr;
+    TPopupMenu* Sprzet = nullptr;
+    TPopupMenu* Kaciki = nullptr;
+    void ToolbarButton9710Click();
+    void ToolbarButton971Click();
+    void ToolbarButton976Click();
+    void ToolbarButton9711Click();
+    void ToolbarButton979Click();
+    void MenuEntryClick(const MenuEntry& entry);
+    // The first step of "Ogłoszenia": (re)starts the announcement clip of page 38.
+    void StartAnnouncementClip();
+
 private:
+    void buildNavigation();
     void buildMenuColumn();
     void buildPages();
     void buildHomePage(QWidget* page);

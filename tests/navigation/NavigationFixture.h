@@ -1,0 +1,68 @@
+#pragma once
+
+#include "../audio/FakeSequencer.h"
+#include "../support/RecordingSoundService.h"
+#include "../support/TestSupport.h"
+
+#include "components/TToolbarButton97.h"
+#include "windows/Forms.h"
+#include "windows/Unit1.h"
+
+#include <QApplication>
+#include <QList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// The whole reader on screen with the effects switched on (or off), its music device a fake
+// and its effects recorded.
+class NavigationFixture {
+public:
+    explicit NavigationFixture(bool effectsOn = true) {
+        dir_.write("kwarx.cfg", effectsOn ? "TRUE\r\nTRUE\r\n" : "TRUE\r\nFALSE\r\n");
+        reader_ = std::make_unique<ReaderUnderTest>(dir_.path());
+        FORM1->Show();
+        FORM1->activateWindow();
+        QTest::qWaitForWindowActive(FORM1);
+        sound_.clear();
+    }
+
+    ReaderUnderTest& reader() { return *reader_; }
+    RecordingSoundService& sound() { return sound_; }
+
+    QString effect(int n) const { return dir_.path() + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n); }
+    QStringList effects(const QList<int>& numbers) const {
+        QStringList files;
+        for (int n : numbers)
+            files << effect(n);
+        return files;
+    }
+
+    static TToolbarButton97* button(const QString& name) {
+        return FORM1->findChild<TToolbarButton97*>(name);
+    }
+
+private:
+    ProgramDirCopy dir_;
+    FakeSequencer music_;
+    RecordingSoundService sound_;
+    std::unique_ptr<ReaderUnderTest> reader_;
+};
+
+// Presses a menu button the way the mouse does; `whileOpen` runs with the menu dropped down
+// and must close it. The press returns when the menu has closed.
+inline void PressMenuButton(TToolbarButton97* button, std::function<void(QMenu* open)> whileOpen) {
+    WhenIdle([whileOpen = std::move(whileOpen)] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        whileOpen(open);
+    });
+    // Should the action leave the menu open, the test goes on instead of hanging.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    fallback.start(5000);
+    QTest::mousePress(button, Qt::LeftButton);
+}

@@ -1,0 +1,3 @@
+#include "windows/Unit1.h"
+
+void TFORM1::StartAnnouncementClip() {}
