@@ -1,15 +1,111 @@
 #include "windows/Unit3.h"
 
+#include "audio/PlayEffect.h"
+#include "components/TGradPan.h"
+#include "components/TLabelEffect.h"
+#include "components/TOskelButton.h"
+#include "components/TSuperBevel.h"
 #include "components/TWavePlayer.h"
+#include "content/IssueTexts.h"
+#include "content/StoredPictures.h"
 #include "vcl/Fonts.h"
+#include "vcl/Handlers.h"
+#include "vcl/TBevel.h"
+#include "vcl/TLabel.h"
+#include "vcl/TScreen.h"
+#include "windows/HandCursor.h"
+
+#include <QPixmap>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kGrey(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+
+TLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& rect,
+              const QFont& font, const QColor& colour,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool wordWrap = false) {
+    auto* l = new TLabel(parent, QString::fromUtf8(name), caption, rect.topLeft());
+    l->SetFont(font).SetColor(colour);
+    l->SetFixedGeometry(rect, alignment, wordWrap);
+    return l;
+}
+
+} // namespace
 
 TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
     SetBorderStyle(TBorderStyle::bsNone);
     SetClientSize(427, 369);
     SetPosition(TPosition::poScreenCenter);
-    SetColor(QColor(192, 192, 192));
+    SetColor(kSilver);
     setFont(MsSansSerifFont(11));
+
+    buildPanel();
+
+    SuperBevel1 = new TSuperBevel(Client(), QStringLiteral("SuperBevel1"), QRect(0, 336, 427, 33),
+                                  TSuperBevel::TShape::sbBox, TSuperBevel::TStyle::sbRaised);
+    OskelButton1 = new TOskelButton(Client(), QStringLiteral("OskelButton1"),
+                                    QStringLiteral("Powrót"), QRect(320, 340, 100, 25));
+    OskelButton1->setFont(ArialFont(13, fsBold));
+    QPalette black = OskelButton1->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    OskelButton1->setPalette(black);
+    OskelButton1->SetLedOffColor(kSilver);
+    ConnectHandler(OskelButton1, &QAbstractButton::clicked, this, [this] { OskelButton1Click(); });
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
     WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
+
+    OnCreate = [this] { FormCreate(); };
+}
+
+// The tiled panel with the title, the roles and names, and the address.
+void TREDAKCJA::buildPanel() {
+    GradPan1 = new TGradPan(Client(), QStringLiteral("GradPan1"), QString(), QRect(0, 0, 427, 337));
+    GradPan1->SetBackgroundEffect(TBackgroundEffect::bdTileImage);
+    GradPan1->SetColors(kGrey, kNavy);
+    GradPan1->SetTile(QPixmap::fromImage(StoredPicture(QStringLiteral("credits_texture.png"))));
+    SuperBevel2 = new TSuperBevel(GradPan1, QStringLiteral("SuperBevel2"), GradPan1->rect(),
+                                  TSuperBevel::TShape::sbFrame, TSuperBevel::TStyle::sbLowered);
+
+    LabelEffect1 = new TLabelEffect(GradPan1, QStringLiteral("LabelEffect1"),
+                                    QStringLiteral("Redakcja"), QRect(24, 8, 121, 33));
+    LabelEffect1->setFont(ArialFont(27, fsBold | fsItalic));
+    LabelEffect1->SetColors(Qt::black, kGrey);
+    Bevel1 = new TBevel(GradPan1, QStringLiteral("Bevel1"), QRect(0, 40, 425, 9),
+                        TBevelShape::bsBottomLine);
+
+    // The panel lies at the client area's origin, so these are client coordinates too. Names
+    // start at x = 192, right of their roles.
+    const QFont role = ArialFont(11);
+    const QFont name = ArialFont(11, fsBold);
+    Label1 = label(GradPan1, "Label1", QStringLiteral("TEXT WRITERZY:"), QRect(101, 64, 84, 14),
+                   role, Qt::black);
+    Label8 = label(GradPan1, "Label8", MiscLines(QStringLiteral("credits_writers")).join('\n'),
+                   QRect(192, 64, 121, 81), name, kNavy, Qt::AlignLeft | Qt::AlignTop, true);
+    Label2 = label(GradPan1, "Label2", QStringLiteral("OPRACOWANIE GRAFICZNE:"),
+                   QRect(42, 192, 141, 14), role, Qt::black);
+    Label4 = label(GradPan1, "Label4", MiscText(QStringLiteral("credits_designer")),
+                   QRect(192, 192, 70, 14), name, kNavy);
+    Label3 = label(GradPan1, "Label3", QStringLiteral("KODER:"), QRect(145, 224, 38, 14), role,
+                   Qt::black);
+    Label5 = label(GradPan1, "Label5", MiscText(QStringLiteral("credits_coder")),
+                   QRect(192, 224, 70, 14), name, kNavy);
+    Label7 = label(GradPan1, "Label7", QStringLiteral("nasz adres:"), QRect(120, 264, 67, 15),
+                   ArialFont(12, fsBold | fsItalic), Qt::black);
+    Label6 = label(GradPan1, "Label6", MiscText(QStringLiteral("address")),
+                   QRect(144, 280, 129, 49), ArialFont(12, fsBold), kNavy,
+                   Qt::AlignHCenter | Qt::AlignTop, true);
+}
+
+void TREDAKCJA::FormCreate() {
+    RequireComponents({OskelButton1});
+    RegisterHandCursor();
+    OskelButton1->setCursor(ScreenCursor(crHand));
+}
+
+void TREDAKCJA::OskelButton1Click() {
+    PlayEffect(WavePlayer1, kButtonEffect);
+    Close();
 }
