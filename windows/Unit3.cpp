@@ -23,12 +23,27 @@ const QColor kNavy(0, 0, 128);
 const QColor kGrey(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 
-TLabel* label(QWidget* parent, const char* name, const QString& caption, const QRect& rect,
-              const QFont& font, const QColor& colour,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool wordWrap = false) {
-    auto* l = new TLabel(parent, QString::fromUtf8(name), caption, rect.topLeft());
+// A label sized to its text at `position`, as most of the window's labels are.
+TLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint position,
+              const QFont& font, const QColor& colour) {
+    auto* l = new TLabel(parent, QString::fromUtf8(name), caption, position);
     l->SetFont(font).SetColor(colour);
-    l->SetFixedGeometry(rect, alignment, wordWrap);
+    return l;
+}
+
+// A role sized to its text and ending where the definition ends it, so that its names follow
+// it at x = 192 whatever the width of this system's Arial.
+TLabel* roleLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect) {
+    TLabel* l = label(parent, name, caption, rect.topLeft(), ArialFont(11), Qt::black);
+    l->move(rect.right() + 1 - l->width(), rect.top());
+    return l;
+}
+
+// A label of fixed size whose text wraps inside it.
+TLabel* wrappedLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect,
+                     const QFont& font, const QColor& colour, Qt::Alignment alignment) {
+    TLabel* l = label(parent, name, caption, rect.topLeft(), font, colour);
+    l->SetFixedGeometry(rect, alignment, true);
     return l;
 }
 
@@ -78,25 +93,23 @@ void TREDAKCJA::buildPanel() {
 
     // The panel lies at the client area's origin, so these are client coordinates too. Names
     // start at x = 192, right of their roles.
-    const QFont role = ArialFont(11);
     const QFont name = ArialFont(11, fsBold);
-    Label1 = label(GradPan1, "Label1", QStringLiteral("TEXT WRITERZY:"), QRect(101, 64, 84, 14),
-                   role, Qt::black);
-    Label8 = label(GradPan1, "Label8", MiscLines(QStringLiteral("credits_writers")).join('\n'),
-                   QRect(192, 64, 121, 81), name, kNavy, Qt::AlignLeft | Qt::AlignTop, true);
-    Label2 = label(GradPan1, "Label2", QStringLiteral("OPRACOWANIE GRAFICZNE:"),
-                   QRect(42, 192, 141, 14), role, Qt::black);
-    Label4 = label(GradPan1, "Label4", MiscText(QStringLiteral("credits_designer")),
-                   QRect(192, 192, 70, 14), name, kNavy);
-    Label3 = label(GradPan1, "Label3", QStringLiteral("KODER:"), QRect(145, 224, 38, 14), role,
-                   Qt::black);
-    Label5 = label(GradPan1, "Label5", MiscText(QStringLiteral("credits_coder")),
-                   QRect(192, 224, 70, 14), name, kNavy);
-    Label7 = label(GradPan1, "Label7", QStringLiteral("nasz adres:"), QRect(120, 264, 67, 15),
+    Label1 = roleLabel(GradPan1, "Label1", QStringLiteral("TEXT WRITERZY:"), {101, 64, 84, 14});
+    Label8 =
+        wrappedLabel(GradPan1, "Label8", MiscLines(QStringLiteral("credits_writers")).join('\n'),
+                     QRect(192, 64, 121, 81), name, kNavy, Qt::AlignLeft | Qt::AlignTop);
+    Label2 =
+        roleLabel(GradPan1, "Label2", QStringLiteral("OPRACOWANIE GRAFICZNE:"), {42, 192, 141, 14});
+    Label4 = label(GradPan1, "Label4", MiscText(QStringLiteral("credits_designer")), {192, 192},
+                   name, kNavy);
+    Label3 = roleLabel(GradPan1, "Label3", QStringLiteral("KODER:"), {145, 224, 38, 14});
+    Label5 = label(GradPan1, "Label5", MiscText(QStringLiteral("credits_coder")), {192, 224}, name,
+                   kNavy);
+    Label7 = label(GradPan1, "Label7", QStringLiteral("nasz adres:"), {120, 264},
                    ArialFont(12, fsBold | fsItalic), Qt::black);
-    Label6 = label(GradPan1, "Label6", MiscText(QStringLiteral("address")),
-                   QRect(144, 280, 129, 49), ArialFont(12, fsBold), kNavy,
-                   Qt::AlignHCenter | Qt::AlignTop, true);
+    Label6 = wrappedLabel(GradPan1, "Label6", MiscText(QStringLiteral("address")),
+                          QRect(144, 280, 129, 49), ArialFont(12, fsBold), kNavy,
+                          Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void TREDAKCJA::FormCreate() {

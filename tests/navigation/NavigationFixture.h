@@ -30,7 +30,9 @@ public:
     ReaderUnderTest& reader() { return *reader_; }
     RecordingSoundService& sound() { return sound_; }
 
-    QString effect(int n) const { return dir_.path() + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n); }
+    QString effect(int n) const {
+        return dir_.path() + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n);
+    }
     QStringList effects(const QList<int>& numbers) const {
         QStringList files;
         for (int n : numbers)

@@ -126,7 +126,8 @@ private slots:
         NavigationFixture f;
         QSet<int> reached;
         for (const Way& way : kWays) {
-            const QString row = QString::fromUtf8(way.button) + " / " + QString::fromUtf8(way.entry);
+            const QString row =
+                QString::fromUtf8(way.button) + " / " + QString::fromUtf8(way.entry);
             QVERIFY2(!reached.contains(way.page), qPrintable(row));
             reached.insert(way.page);
 
