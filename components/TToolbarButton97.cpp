@@ -3,6 +3,7 @@
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +50,8 @@ void TToolbarButton97::dropMenu() {
     menu_->setAttribute(Qt::WA_NoMouseReplay, false);
     menu_->exec(mapToGlobal(QPoint(0, height())));
     setDown(false);
+    // The menu had the mouse: no leave event told the button that the mouse went elsewhere.
+    setAttribute(Qt::WA_UnderMouse, rect().contains(mapFromGlobal(QCursor::pos())));
     update();
 }
 
