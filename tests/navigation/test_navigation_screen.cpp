@@ -71,21 +71,12 @@ private slots:
         QTest::qWait(500);
 
         ProgramDirCopy dir;
-        QProcess reader;
-        reader.setWorkingDirectory(dir.path());
-        reader.setProcessEnvironment(env);
-        reader.setProcessChannelMode(QProcess::ForwardedChannels);
-        reader.start(dir.path() + QStringLiteral("kwarx"), {});
+        ReaderProcess program(dir.path());
+        QProcess& reader = program.process();
         QVERIFY(reader.waitForStarted(5000));
-        auto endReader = qScopeGuard([&] {
-            if (reader.state() != QProcess::NotRunning) {
-                reader.kill();
-                reader.waitForFinished(3000);
-            }
-        });
         const QRect frame = WaitForWindow(display, QStringLiteral("Kwarx #1 "), reader);
         if (frame.isEmpty())
-            QFAIL(("no main window; " + DescribeProgram(reader, display)).constData());
+            QFAIL(("no main window; " + program.describe()).constData());
         const int edge = (frame.width() - 642) / 2;
         const QPoint client = frame.topLeft() + QPoint(edge, frame.height() - 480 - edge);
         QTest::qWait(1000); // started, activated and painted
@@ -150,8 +141,7 @@ private slots:
         // The close box ends the program.
         QVERIFY(ClickAt(display, frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
         if (!reader.waitForFinished(15000))
-            QFAIL(("the close box did not end the program; " + DescribeProgram(reader, display))
-                      .constData());
+            QFAIL(("the close box did not end the program; " + program.describe()).constData());
         QCOMPARE(reader.exitCode(), 0);
     }
 };
