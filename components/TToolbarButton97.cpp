@@ -47,7 +47,6 @@ void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
 // The menu drops down from the button's bottom-left corner and is tracked until it closes.
 void TToolbarButton97::dropMenu() {
     setDown(true);
-    menu_->setAttribute(Qt::WA_NoMouseReplay, false);
     menu_->exec(mapToGlobal(QPoint(0, height())));
     setDown(false);
     // The menu had the mouse: no leave event told the button that the mouse went elsewhere.
@@ -55,12 +54,13 @@ void TToolbarButton97::dropMenu() {
     update();
 }
 
-// A press on this button while its menu is open closes the menu, and that is all it does:
-// the press is not handed on to the button, which would drop the menu again at once.
+// A press outside the open menu closes it, and that is all it does: the press is not handed
+// on to what lies under the mouse (Qt would, on some platforms), so that a press on this
+// button does not drop the menu again at once and a press on another control does not act.
 bool TToolbarButton97::eventFilter(QObject* watched, QEvent* event) {
     if (watched == menu_ && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(at))
+        if (!menu_->geometry().contains(at))
             menu_->setAttribute(Qt::WA_NoMouseReplay, true);
     }
     return QAbstractButton::eventFilter(watched, event);

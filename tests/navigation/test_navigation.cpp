@@ -194,6 +194,7 @@ private slots:
         for (const char* b : {"Artykuły", "Recenzje", "Internet", "Sprzęt", "Kąciki"}) {
             QTest::newRow(qPrintable(QString("%1, Escape").arg(b))) << b << "Escape";
             QTest::newRow(qPrintable(QString("%1, click outside").arg(b))) << b << "outside";
+            QTest::newRow(qPrintable(QString("%1, click on Index").arg(b))) << b << "Index";
         }
     }
     void menusOpenUnderTheirButtonsAndCloseWithoutEffect() {
@@ -214,9 +215,12 @@ private slots:
             focused = b->hasFocus();
             if (closeBy == "Escape")
                 QTest::keyClick(open, Qt::Key_Escape);
-            else // on the page area, through the main window as a real click arrives
-                QTest::mouseClick(FORM1->windowHandle(), Qt::LeftButton, {},
-                                  inWindow(FORM1->STRONY, QPoint(300, 200)));
+            else // through the main window as a real click arrives
+                QTest::mouseClick(
+                    FORM1->windowHandle(), Qt::LeftButton, {},
+                    closeBy == "Index"
+                        ? inWindow(NavigationFixture::button("ToolbarButton9710"), QPoint(10, 10))
+                        : inWindow(FORM1->STRONY, QPoint(300, 200)));
         });
         QCOMPARE(topLeft, b->mapToGlobal(QPoint(0, b->height())));
         QVERIFY(wasDown);
