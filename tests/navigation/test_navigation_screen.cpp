@@ -4,6 +4,7 @@
 #include "../support/TestFiles.h"
 #include "../support/XvfbSession.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -33,6 +35,18 @@ QRect changed(const QImage& before, const QImage& after, const QRect& area) {
             if (before.pixel(x, y) != after.pixel(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The screen once `ok` holds for it, or as it is after `ms` when it never does.
+QImage waitForScreen(const std::function<bool(const QImage&)>& ok, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    QImage shot = screenShot();
+    while (!ok(shot) && !deadline.hasExpired()) {
+        QTest::qWait(100);
+        shot = screenShot();
+    }
+    QTest::qWait(200); // and a little more, for what follows at once (a menu dropped again)
+    return screenShot();
 }
 
 bool same(const QImage& a, const QImage& b, const QRect& area) {
@@ -79,32 +93,37 @@ private slots:
             QFAIL(("no main window; " + program.describe()).constData());
         const int edge = (frame.width() - 642) / 2;
         const QPoint client = frame.topLeft() + QPoint(edge, frame.height() - 480 - edge);
-        QTest::qWait(1000); // started, activated and painted
-        const QImage home = screenShot();
+        // Painted: the menu column and the home page's pictures are there.
+        const QImage home = waitForScreen([&](const QImage& shot) {
+            return coloursIn(shot, QRect(client, QSize(642, 463))).size() > 256;
+        });
+        QTest::qWait(500); // and activated
         keep(home, "home.png");
+        QVERIFY(same(home, screenShot(), QRect(client, QSize(642, 463))));
 
         // "Artykuły": left 4, top 192, 79 x 22; its menu drops from the bottom-left corner.
         const QPoint artykuly = client + QPoint(4 + 40, 192 + 11);
         const QPoint menuCorner = client + QPoint(4, 192 + 22);
+        const QRect belowCorner(menuCorner, QPoint(home.width() - 1, home.height() - 1));
+        // The menu column under the button, where the menu lies while it is open.
+        const QRect column(menuCorner, client + QPoint(104, 462));
         QVERIFY(ClickAt(display, artykuly));
-        QTest::qWait(700);
-        const QImage menuOpen = screenShot();
+        const QImage menuOpen =
+            waitForScreen([&](const QImage& shot) { return !same(home, shot, column); });
         keep(menuOpen, "menu_open.png");
-        const QRect menu =
-            changed(home, menuOpen, QRect(menuCorner, QPoint(home.width() - 1, home.height() - 1)));
+        const QRect menu = changed(home, menuOpen, belowCorner);
         QCOMPARE(menu.topLeft(), menuCorner);
         QVERIFY2(menu.height() > 13 * 12, "the menu is too small for its 13 entries");
 
         // The last of the 13 entries is "Biologiczny procesor"; it shows page 1.
         QVERIFY(ClickAt(display, QPoint(menu.left() + 40, menu.bottom() - menu.height() / 26)));
-        QTest::qWait(700);
-        const QImage page1 = screenShot();
+        const QRect titleBar(client + QPoint(105, 432), QSize(273, 25));
+        const QImage page1 = waitForScreen([&](const QImage& shot) {
+            return same(home, shot, column) && !same(home, shot, titleBar);
+        });
         keep(page1, "page1.png");
-        // The menu column under the button, where the menu lies while it is open.
-        const QRect column(menuCorner, client + QPoint(104, 462));
         QVERIFY2(same(home, page1, column), "the menu is still on screen");
         // Page 1's title bar, left of its three buttons: grey at its edges, silver in the middle.
-        const QRect titleBar(client + QPoint(105, 432), QSize(273, 25));
         const QColor top(page1.pixel(titleBar.left() + 2, titleBar.top()));
         const QColor middle(page1.pixel(titleBar.left() + 2, titleBar.center().y()));
         QVERIFY2(qAbs(top.red() - 128) <= 8, qPrintable(top.name()));
@@ -113,29 +132,31 @@ private slots:
 
         // A second press on the button while its menu is open only closes the menu.
         QVERIFY(ClickAt(display, artykuly));
-        QTest::qWait(700);
-        QVERIFY2(!same(page1, screenShot(), column), "the menu did not open");
+        const QImage openAgain =
+            waitForScreen([&](const QImage& shot) { return !same(page1, shot, column); });
+        QVERIFY2(!same(page1, openAgain, column), "the menu did not open");
         QVERIFY(ClickAt(display, artykuly));
-        QTest::qWait(700);
-        const QImage closedAgain = screenShot();
+        const QImage closedAgain =
+            waitForScreen([&](const QImage& shot) { return same(page1, shot, column); });
         keep(closedAgain, "menu_closed_by_its_button.png");
         QVERIFY2(same(page1, closedAgain, column), "the menu opened again");
 
         // "Redakcja", the last button: the credits, centred on the screen, over the texture.
-        QVERIFY(ClickAt(display, client + QPoint(4 + 40, 360 + 11)));
-        QTest::qWait(700);
-        const QImage credits = screenShot();
-        keep(credits, "credits.png");
-        const QRect window(QPoint((credits.width() - 427) / 2, (credits.height() - 369) / 2),
+        const QRect window(QPoint((home.width() - 427) / 2, (home.height() - 369) / 2),
                            QSize(427, 369));
-        const QSet<QRgb> texture =
-            coloursIn(credits, QRect(window.topLeft() + QPoint(10, 155), QSize(400, 25)));
-        QCOMPARE(texture, QSet<QRgb>({0xe4e4e4, 0xfcfcfc}));
+        const QRect textured(window.topLeft() + QPoint(10, 155), QSize(400, 25));
+        const QSet<QRgb> greys{0xe4e4e4, 0xfcfcfc};
+        QVERIFY(ClickAt(display, client + QPoint(4 + 40, 360 + 11)));
+        const QImage credits =
+            waitForScreen([&](const QImage& shot) { return coloursIn(shot, textured) == greys; });
+        keep(credits, "credits.png");
+        const QSet<QRgb> texture = coloursIn(credits, textured);
+        QCOMPARE(texture, greys);
         // "Powrót" closes it, and page 1 is still there.
         QVERIFY(ClickAt(display, window.topLeft() + QPoint(320 + 50, 340 + 12)));
-        QTest::qWait(700);
-        const QImage back = screenShot();
         const QRect aboveBanner(client, QSize(642, 463)); // the banner goes on scrolling
+        const QImage back =
+            waitForScreen([&](const QImage& shot) { return same(page1, shot, aboveBanner); });
         QVERIFY2(same(page1, back, aboveBanner), "the main window changed under the credits");
 
         // The close box ends the program.
