@@ -83,6 +83,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     buildMenuColumn();
     buildPages();
+    buildActions();
 
     Banner1 = new TBanner(Client(), QStringLiteral("Banner1"), MiscText(QStringLiteral("banner")),
                           QRect(0, 463, 642, 17));
