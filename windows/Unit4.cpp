@@ -63,7 +63,6 @@ TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
     JPEGImage1->SetCenter(true);
     area->picture = JPEGImage1;
     Label1 = new TLabel(area, QStringLiteral("Label1"), QStringLiteral("Wciśnij ESCAPE"), {8, 8});
-    Label1->SetFixedGeometry(QRect(8, 8, 79, 13), Qt::AlignLeft | Qt::AlignTop, false);
     Label1->setCursor(Qt::ArrowCursor);
     scroller_->setWidget(area);
     ConnectHandler(JPEGImage1, &TJPEGImage::clicked, this, [this] { JPEGImage1Click(); });
