@@ -4,6 +4,8 @@
 #include "components/PixelArt.h"
 #include "platform/JpegDecoder.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TJPEGImage::TJPEGImage(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
@@ -22,12 +24,31 @@ void TJPEGImage::SetFileName(const QString& fileName) {
     update();
 }
 
-void TJPEGImage::paintEvent(QPaintEvent*) {
+void TJPEGImage::paintEvent(QPaintEvent* event) {
     if (picture_.isNull())
         return;
-    QPainter p(this);
     QPoint at(0, 0);
     if (center_)
         at = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    DrawPixelArt(p, at, picture_);
+    // Only the part to be painted is brought to the screen's format: a photo many times the
+    // screen's size would otherwise be converted whole at every paint.
+    const QRect part = event->rect().intersected(QRect(at, picture_.size()));
+    if (part.isEmpty())
+        return;
+    QPainter p(this);
+    DrawPixelArt(p, part.topLeft(), picture_.copy(part.translated(-at)));
+}
+
+void TJPEGImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TJPEGImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
 }

@@ -24,12 +24,19 @@ public:
     }
     const QImage& Picture() const { return picture_; }
 
+signals:
+    // The left button pressed and released over the picture control.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString fileName_;
     QImage picture_;
     bool autoSize_ = false;
     bool center_ = false;
+    bool pressed_ = false;
 };

@@ -1,11 +1,13 @@
 #include "platform/WholeFile.h"
 
+#include "platform/Error.h"
 #include "platform/InOutError.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #ifdef _WIN32
@@ -60,8 +62,8 @@ std::error_code writeAndClose(File file, const QByteArray& bytes) {
     return {};
 }
 
-// A new file beside `path`, under a name nobody else uses.
-std::pair<File, QString> createFileBeside(const QString& path) {
+// A new file beside `path`, under a name nobody else uses; its name, or why none was made.
+std::pair<File, QString> createFileBeside(const QString& path, std::error_code& failure) {
     for (int attempt = 0;; ++attempt) {
         const QString name =
             path + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16,
@@ -69,12 +71,9 @@ std::pair<File, QString> createFileBeside(const QString& path) {
         File file = openFile(name, "wbx");
         if (file)
             return {std::move(file), name};
-        const std::error_code failure = LastSystemError();
-        // Creating a file in a folder that is not there: the old system's "path not found".
-        if (failure == std::errc::no_such_file_or_directory)
-            ThrowInOutError(kPathNotFound);
+        failure = LastSystemError();
         if (failure != std::errc::file_exists || attempt == 8)
-            ThrowInOutError(failure);
+            return {};
     }
 }
 
@@ -96,26 +95,56 @@ QByteArray ReadWholeFile(const QString& path) {
     }
 }
 
-void ReplaceWholeFile(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// The steps of a replacement; `failed` words the failure of one of them and raises it.
+enum class Step { Create, Write };
+
+void replaceWholeFile(const QString& path, const QByteArray& bytes,
+                      const std::function<void(Step, const std::error_code&)>& failed) {
     const fs::path target = nativePath(path);
     std::error_code statusFailure;
     const fs::file_status old = fs::status(target, statusFailure);
     const bool replacing = !statusFailure && fs::is_regular_file(old);
     if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
-        ThrowInOutError(std::make_error_code(std::errc::permission_denied));
+        return failed(Step::Create, std::make_error_code(std::errc::permission_denied));
 
-    auto [file, newName] = createFileBeside(path);
+    std::error_code failure;
+    auto [file, newName] = createFileBeside(path, failure);
+    if (!file)
+        return failed(Step::Create, failure);
     const fs::path newFile = nativePath(newName);
-    std::error_code failure = writeAndClose(std::move(file), bytes);
+    failure = writeAndClose(std::move(file), bytes);
+    Step step = Step::Write;
     if (!failure && replacing) {
         std::error_code ignored; // the new file keeps its default permissions then
         fs::permissions(newFile, old.permissions(), ignored);
     }
-    if (!failure)
+    if (!failure) {
+        step = Step::Create;
         fs::rename(newFile, target, failure);
+    }
     if (failure) {
         std::error_code ignored;
         fs::remove(newFile, ignored);
-        ThrowInOutError(failure);
+        failed(step, failure);
     }
+}
+
+} // namespace
+
+void ReplaceWholeFile(const QString& path, const QByteArray& bytes) {
+    replaceWholeFile(path, bytes, [](Step step, const std::error_code& failure) {
+        // Creating a file in a folder that is not there: the old system's "path not found".
+        if (step == Step::Create && failure == std::errc::no_such_file_or_directory)
+            ThrowInOutError(kPathNotFound);
+        ThrowInOutError(failure);
+    });
+}
+
+void ReplaceWholeFile(const QString& path, const QByteArray& bytes,
+                      const ReplaceFailureMessages& messages) {
+    replaceWholeFile(path, bytes, [&](Step step, const std::error_code&) {
+        throw Error(step == Step::Create ? messages.cannotCreate : messages.cannotWrite);
+    });
 }

@@ -14,3 +14,15 @@ QByteArray ReadWholeFile(const QString& path);
 // write leaves the old file as it was, never an empty or half-written one. A read-only file is
 // refused and kept, as the system refuses to overwrite it.
 void ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+
+// How a caller of its own words the two ways a replacement can fail.
+struct ReplaceFailureMessages {
+    QString cannotCreate; // the new file cannot be made there, or put in the old one's place
+    QString cannotWrite;  // its bytes cannot all be written and flushed
+};
+
+// ReplaceWholeFile, failing with the program's Error of the caller's message instead. The old
+// file stays as it was and no new file is left behind in either case; a replaced file keeps
+// its permission bits.
+void ReplaceWholeFile(const QString& path, const QByteArray& bytes,
+                      const ReplaceFailureMessages& messages);

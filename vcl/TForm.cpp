@@ -65,7 +65,10 @@ void TForm::InstallCaptionBar(QWidget* bar) {
 }
 
 int TForm::frameWidth() const {
-    return captionBar_ && borderStyle_ != TBorderStyle::bsNone ? kFrameWidth : 0;
+    return captionBar_ && borderStyle_ != TBorderStyle::bsNone &&
+                   windowState_ != TWindowState::wsMaximized
+               ? kFrameWidth
+               : 0;
 }
 
 void TForm::relayout() {
@@ -89,8 +92,25 @@ bool TForm::IsMainForm() const {
     return Application && Application->MainForm() == this;
 }
 
+void TForm::fillScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame of a maximised window lies beyond the screen's edges.
+    const QRect area = screen->availableGeometry();
+    const int bar = captionBar_ ? captionBar_->height() : 0;
+    if (captionBar_)
+        captionBar_->setGeometry(0, 0, area.width(), bar);
+    client_->setFixedSize(area.width(), area.height() - bar);
+    client_->move(0, bar);
+    setFixedSize(area.size());
+    move(area.topLeft());
+}
+
 void TForm::Show() {
-    if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+    if (windowState_ == TWindowState::wsMaximized) {
+        fillScreen();
+    } else if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));

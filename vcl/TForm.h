@@ -9,6 +9,7 @@
 enum class TBorderStyle { bsNone, bsSingle, bsDialog };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum class TPosition { poDesigned, poScreenCenter };
+enum class TWindowState { wsNormal, wsMaximized };
 
 // A top-level window of the program: a client area of fixed size, optionally under a
 // painted caption bar inside a fixed frame, with creation, activation, close and key
@@ -33,6 +34,10 @@ public:
     void SetColor(const QColor& color);
     void SetKeyPreview(bool on) { keyPreview_ = on; }
     bool KeyPreview() const { return keyPreview_; }
+    // How the window is shown: maximised, it covers the screen's work area, its caption bar
+    // and client area stretched over it; the client size set stays the window's normal one.
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    TWindowState WindowState() const { return windowState_; }
 
     // A painted caption bar placed above the client area; the window then draws its own frame.
     void InstallCaptionBar(QWidget* bar);
@@ -65,6 +70,7 @@ protected:
 
 private:
     void relayout();
+    void fillScreen();
     int frameWidth() const;
 
     QWidget* client_;
@@ -73,6 +79,7 @@ private:
     TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
     int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = TPosition::poDesigned;
+    TWindowState windowState_ = TWindowState::wsNormal;
     bool keyPreview_ = false;
     bool shownOnce_ = false;
     const QEvent* lastPreviewed_ = nullptr;

@@ -84,6 +84,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     buildMenuColumn();
     buildPages();
     buildNavigation();
+    buildActions();
 
     Banner1 = new TBanner(Client(), QStringLiteral("Banner1"), MiscText(QStringLiteral("banner")),
                           QRect(0, 463, 642, 17));

@@ -5,6 +5,8 @@
 #include "vcl/TForm.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 class TBanner;
@@ -17,6 +19,7 @@ class TNotebook;
 class TOskelButton;
 class TPopupMenu;
 class TRichEdit;
+class TSaveDialog;
 class TToolbarButton97;
 class TWavePlayer;
 class TWinTaskbar;
@@ -95,4 +98,21 @@ private:
     void buildIntroPage(QWidget* page);
     void buildTipsPage(QWidget* page);
     void buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& parts);
+
+    // ---- Article actions: the information, save and photo buttons (Unit1Actions.cpp) ----
+public:
+    // The one save dialog of all the save buttons.
+    TSaveDialog* Zapisz = nullptr;
+
+    // The click handler of an enabled action button by its name, the button's name followed
+    // by "Click" ("OskelButton1Click"); empty for any other name, a disabled button's too.
+    std::function<void()> ActionHandler(const QString& name) const;
+
+    void ShowInfo(const QString& infoText);
+    void SavePageText(const TRichEdit* textBox);
+    void ShowPhoto(int photo);
+
+private:
+    void buildActions();
+    std::map<QString, std::function<void()>> actionHandlers_;
 };
