@@ -1,5 +1,6 @@
 #include "content/EpubBook.h"
 
+#include "content/ArticleActions.h"
 #include "content/AssetTable.h"
 #include "content/HomeOverview.h"
 #include "content/IssueTexts.h"
@@ -8,7 +9,6 @@
 
 #include <QBuffer>
 #include <QUrl>
-#include <map>
 #include <optional>
 
 namespace {
@@ -23,16 +23,17 @@ struct ColumnButton {
     const char* menu;
 };
 const ColumnButton kColumn[] = {
-    {"Index", kHomePage, nullptr},       {"Wstęp", kIntroPage, nullptr},
-    {"Artykuły", {}, "Artykuly"},        {"Recenzje", {}, "Recenzje"},
-    {"Internet", {}, "Internet"},        {"Hacker", kHackerPage, nullptr},
-    {"Sprzęt", {}, "Sprzet"},            {"Kąciki", {}, "Kaciki"},
-    {"Ogłoszenia", kAnnouncementsPage, nullptr}, {"Redakcja", {}, nullptr},
+    {"Index", kHomePage, nullptr},
+    {"Wstęp", kIntroPage, nullptr},
+    {"Artykuły", {}, "Artykuly"},
+    {"Recenzje", {}, "Recenzje"},
+    {"Internet", {}, "Internet"},
+    {"Hacker", kHackerPage, nullptr},
+    {"Sprzęt", {}, "Sprzet"},
+    {"Kąciki", {}, "Kaciki"},
+    {"Ogłoszenia", kAnnouncementsPage, nullptr},
+    {"Redakcja", {}, nullptr},
 };
-
-// The photo of each page that has one.
-const std::map<int, int> kPhotoOfPage = {{1, 11}, {7, 4},  {17, 1}, {18, 2}, {19, 3}, {20, 5},
-                                         {22, 6}, {23, 7}, {24, 9}, {29, 8}, {34, 10}};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
@@ -56,13 +57,14 @@ QString titleOf(int page) {
 }
 
 QString document(const QString& title, const QString& body) {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<!DOCTYPE html>\n"
-                          "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
-                          "xmlns:epub=\"http://www.idpf.org/2007/ops\" lang=\"pl\" xml:lang=\"pl\">\n"
-                          "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
-                          "<link rel=\"stylesheet\" type=\"text/css\" href=\"kwarx.css\"/>\n"
-                          "</head>\n<body>\n%2</body>\n</html>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE html>\n"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+               "xmlns:epub=\"http://www.idpf.org/2007/ops\" lang=\"pl\" xml:lang=\"pl\">\n"
+               "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
+               "<link rel=\"stylesheet\" type=\"text/css\" href=\"kwarx.css\"/>\n"
+               "</head>\n<body>\n%2</body>\n</html>\n")
         .arg(escaped(title), body);
 }
 
@@ -77,7 +79,8 @@ QString paragraphs(const QStringList& lines, const QString& cssClass) {
         QStringList escapedLines;
         for (const QString& line : group)
             escapedLines << escaped(line);
-        html += QStringLiteral("<p class=\"%1\">%2</p>\n").arg(cssClass, escapedLines.join("<br/>"));
+        html +=
+            QStringLiteral("<p class=\"%1\">%2</p>\n").arg(cssClass, escapedLines.join("<br/>"));
         group.clear();
     };
     for (const QString& line : lines) {
@@ -99,13 +102,13 @@ QString infoCard(int page) {
 }
 
 QString photoFigure(int page) {
-    const auto it = kPhotoOfPage.find(page);
-    if (it == kPhotoOfPage.end())
+    const int photo = PhotoOfPage(page);
+    if (photo == 0)
         return {};
-    const QString description = MiscLines(QStringLiteral("photo_descriptions")).value(it->second - 1);
+    const QString description = MiscLines(QStringLiteral("photo_descriptions")).value(photo - 1);
     return QStringLiteral("<figure>\n<img src=\"%1\" alt=\"%2\"/>\n<figcaption>%2</figcaption>\n"
                           "</figure>\n")
-        .arg(photoFile(it->second), escaped(description));
+        .arg(photoFile(photo), escaped(description));
 }
 
 QString homeBody() {
@@ -120,8 +123,9 @@ QString homeBody() {
         body += QStringLiteral("<h3>%1</h3>\n<ol>\n").arg(escaped(tag));
         for (int row = section.firstRow; row < section.firstRow + section.titleCount; ++row) {
             const OverviewTitle& title = kOverviewTitles[size_t(row)][size_t(section.column)];
-            body += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                        .arg(pageFile(title.page), escaped(QString::fromUtf8(title.title).trimmed()));
+            body +=
+                QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                    .arg(pageFile(title.page), escaped(QString::fromUtf8(title.title).trimmed()));
         }
         body += QStringLiteral("</ol>\n");
     }
@@ -143,7 +147,8 @@ QString linksBody() {
     for (const Link& link : Links()) {
         const QString target = link.target.trimmed().isEmpty() ? link.caption : link.target;
         const QString href = QUrl::fromUserInput(target.trimmed()).toString(QUrl::FullyEncoded);
-        body += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(escaped(href), escaped(link.caption));
+        body += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                    .arg(escaped(href), escaped(link.caption));
     }
     return body + QStringLiteral("</ul>\n") + infoCard(kLinksPage);
 }
@@ -216,7 +221,8 @@ QString navigation() {
     for (const ColumnButton& button : kColumn) {
         const QString caption = escaped(QString::fromUtf8(button.caption));
         if (button.page) {
-            list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(pageFile(*button.page), caption);
+            list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                        .arg(pageFile(*button.page), caption);
         } else if (button.menu) {
             list += QStringLiteral("<li><span>%1</span>\n<ol>\n").arg(caption);
             for (const MenuEntry* entry : entriesOf(button.menu))
@@ -256,8 +262,9 @@ QString packageDocument(const QStringList& order, const QList<int>& photos) {
     QString spine;
     for (const QString& file : order) {
         const QString id = QString(file).remove(QStringLiteral(".xhtml"));
-        manifest += QStringLiteral("<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
-                        .arg(id, file);
+        manifest +=
+            QStringLiteral("<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
+                .arg(id, file);
         spine += QStringLiteral("<itemref idref=\"%1\"/>\n").arg(id);
     }
     return QStringLiteral(
@@ -300,13 +307,15 @@ QList<EpubFile> EpubBookFiles(const PictureDecoder& decode) {
 
     const QStringList order = readingOrder();
     QList<int> photos;
-    for (const auto& [page, photo] : kPhotoOfPage)
-        photos << photo;
+    for (int page = 0; page < kPageCount; ++page)
+        if (PhotoOfPage(page))
+            photos << PhotoOfPage(page);
     std::sort(photos.begin(), photos.end());
     add(QStringLiteral("OEBPS/content.opf"), packageDocument(order, photos).toUtf8());
     add(QStringLiteral("OEBPS/nav.xhtml"), navigation().toUtf8());
     add(QStringLiteral("OEBPS/kwarx.css"), kStyle);
-    add(QStringLiteral("OEBPS/images/title.png"), png(decode(AssetFile(Asset::HomePicture1))), true);
+    add(QStringLiteral("OEBPS/images/title.png"), png(decode(AssetFile(Asset::HomePicture1))),
+        true);
     for (int photo : photos)
         add(QStringLiteral("OEBPS/") + photoFile(photo), png(decode(AssetFile(PhotoAsset(photo)))),
             true);
@@ -317,7 +326,9 @@ QList<EpubFile> EpubBookFiles(const PictureDecoder& decode) {
                                 "</section>\n"))
             .toUtf8());
     for (int page = 0; page < kPageCount; ++page)
-        add(QStringLiteral("OEBPS/") + pageFile(page), document(titleOf(page), pageBody(page)).toUtf8());
-    add(QStringLiteral("OEBPS/") + kCredits, document(QStringLiteral("Redakcja"), creditsBody()).toUtf8());
+        add(QStringLiteral("OEBPS/") + pageFile(page),
+            document(titleOf(page), pageBody(page)).toUtf8());
+    add(QStringLiteral("OEBPS/") + kCredits,
+        document(QStringLiteral("Redakcja"), creditsBody()).toUtf8());
     return files;
 }
