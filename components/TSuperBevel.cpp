@@ -28,8 +28,16 @@ void TSuperBevel::paintEvent(QPaintEvent*) {
     colours.setColor(QPalette::Light, highlight_);
     colours.setColor(QPalette::Dark, shadow_);
     const bool sunken = style_ == TStyle::sbLowered;
-    if (shape_ == TShape::sbBox)
+    switch (shape_) {
+    case TShape::sbBox:
         qDrawShadePanel(&p, rect(), colours, sunken, width_);
-    else
+        break;
+    case TShape::sbFrame:
         qDrawShadeRect(&p, rect(), colours, sunken, width_, 0);
+        break;
+    case TShape::sbTopLine:
+        p.fillRect(0, 0, width(), width_, sunken ? shadow_ : highlight_);
+        p.fillRect(0, width_, width(), width_, sunken ? highlight_ : shadow_);
+        break;
+    }
 }

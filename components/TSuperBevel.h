@@ -4,11 +4,12 @@
 #include <QWidget>
 
 // Lines and frames in two colours of its own: a box is a raised or lowered edge, a frame an
-// etched double line.
+// etched double line, a top line one edge along the top (lowered: the shaded colour above the
+// lit one).
 class TSuperBevel : public QWidget {
     Q_OBJECT
 public:
-    enum class TShape { sbBox, sbFrame };
+    enum class TShape { sbBox, sbFrame, sbTopLine };
     enum class TStyle { sbLowered, sbRaised };
 
     TSuperBevel(QWidget* parent, const QString& name, const QRect& rect, TShape shape,

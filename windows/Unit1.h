@@ -10,6 +10,7 @@
 #include <vector>
 
 class TBanner;
+class TComboBox;
 class TGradPan;
 class TJPEGImage;
 class TLabel;
@@ -20,6 +21,8 @@ class TOskelButton;
 class TPopupMenu;
 class TRichEdit;
 class TSaveDialog;
+
+class TSuperBevel;
 class TToolbarButton97;
 class TWavePlayer;
 class TWinTaskbar;
@@ -115,4 +118,15 @@ public:
 private:
     void buildActions();
     std::map<QString, std::function<void()>> actionHandlers_;
+
+    // The links, announcements and tips pages (Unit1Pages.cpp, Unit1Announcements.cpp).
+public:
+    TComboBox* ComboBox1 = nullptr;
+    TSuperBevel* SuperBevel1 = nullptr;
+
+    void ComboBox1Click();
+    void ComboBox1Change();
+
+private:
+    void showSelectedTip();
 };

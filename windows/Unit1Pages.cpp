@@ -1,9 +1,12 @@
 // The special pages of the main window: home, intro and tips.
 #include "windows/Unit1.h"
 
+#include "audio/PlayEffect.h"
 #include "components/TJPEGImage.h"
+#include "components/TSuperBevel.h"
 #include "content/IssueTexts.h"
 #include "vcl/Fonts.h"
+#include "vcl/TComboBox.h"
 #include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
@@ -81,7 +84,49 @@ void TFORM1::buildIntroPage(QWidget* page) {
     f2->SetFont(ArialFont(11, fsBold)).SetColor(QColor(0, 0, 128));
 }
 
+// The games of the tips corner, in the order of their tips in `Tipsy`.
+constexpr const char* kTipGames[kTipCount] = {
+    "Blood 2 (pełna wersja)",
+    "Caesar 3",
+    "Dethkarz (nowe kody)",
+    "Fantasy Empire",
+    "Get Medieval (kolejny update cheatów)",
+    "Grand Touring",
+    "HalfLife",
+    "Have a NICE Day 2",
+    "Heretic 2",
+    "Indepedence War (I-War)",
+    "Jack Orlando",
+    "Knights & Merchants",
+    "Populous 3",
+    "Powerslide",
+    "Recoil",
+    "S.C.A.R.S.",
+    "SIN",
+    "Test Drive 5 (nowe kody)",
+    "Tomb Raider 3",
+    "Wargasm",
+};
+
 void TFORM1::buildTipsPage(QWidget* page) {
+    ComboBox1 = new TComboBox(page, QStringLiteral("ComboBox1"), QRect(24, 16, 273, 23));
+    ComboBox1->setFont(ArialFont(12, fsBold | fsItalic));
+    QPalette black = ComboBox1->palette();
+    black.setColor(QPalette::Text, Qt::black);
+    ComboBox1->setPalette(black);
+    for (const char* game : kTipGames)
+        ComboBox1->addItem(QString::fromUtf8(game));
+    ComboBox1->SetItemHeight(15);
+    ComboBox1->SetItemIndex(-1);
+    ComboBox1->SetText(QString::fromUtf8(kTipGames[0]));
+    ComboBox1->OnClick = [this] { ComboBox1Click(); };
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+
+    SuperBevel1 = new TSuperBevel(page, QStringLiteral("SuperBevel1"), QRect(8, 48, 497, 9),
+                                  TSuperBevel::TShape::sbTopLine, TSuperBevel::TStyle::sbLowered);
+    SuperBevel1->SetColors(QColor(192, 192, 192), Qt::black);
+    SuperBevel1->SetBevelWidth(1);
+
     Tipsy = new TNotebook(page, QStringLiteral("Tipsy"));
     Tipsy->setGeometry(0, 56, 529, 369);
     for (int k = 0; k < kTipCount; ++k) {
@@ -90,4 +135,20 @@ void TFORM1::buildTipsPage(QWidget* page) {
         box->setGeometry(0, 0, 529, 369);
         box->SetLines(TipText(k));
     }
+}
+
+void TFORM1::ComboBox1Click() {
+    showSelectedTip();
+}
+
+void TFORM1::ComboBox1Change() {
+    showSelectedTip();
+}
+
+// The tip follows the item selected in the list, not the text in the field.
+void TFORM1::showSelectedTip() {
+    PlayEffect(WavePlayer1, kTipEffect);
+    const int k = ComboBox1->ItemIndex();
+    if (k >= 0 && k < Tipsy->PageCount())
+        Tipsy->SetPageIndex(k);
 }
