@@ -5,9 +5,12 @@
 
 #include <QPixmap>
 
-void RegisterHandCursor() {
+QCursor HandCursor() {
     const QImage hand = StoredPicture(QStringLiteral("hand.png"));
-    SetScreenCursor(crHand, hand.isNull() ? QCursor(Qt::PointingHandCursor)
-                                          : QCursor(QPixmap::fromImage(hand), kHandHotSpot.x(),
-                                                    kHandHotSpot.y()));
+    return hand.isNull() ? QCursor(Qt::PointingHandCursor)
+                         : QCursor(QPixmap::fromImage(hand), kHandHotSpot.x(), kHandHotSpot.y());
+}
+
+void RegisterHandCursor() {
+    SetScreenCursor(crHand, HandCursor());
 }

@@ -166,6 +166,7 @@ void TFORM1::buildPages() {
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Links:
+            buildLinksPage(page);
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Announcements:

@@ -24,6 +24,7 @@ class TSaveDialog;
 
 class TSuperBevel;
 class TToolbarButton97;
+class TUrlLabel;
 class TWavePlayer;
 class TWinTaskbar;
 class TwiaTile;
@@ -123,10 +124,12 @@ private:
 public:
     TComboBox* ComboBox1 = nullptr;
     TSuperBevel* SuperBevel1 = nullptr;
+    std::vector<TUrlLabel*> UrlLabels; // the links page's, top to bottom
 
     void ComboBox1Click();
     void ComboBox1Change();
 
 private:
+    void buildLinksPage(QWidget* page);
     void showSelectedTip();
 };

@@ -1,15 +1,18 @@
-// The special pages of the main window: home, intro and tips.
+// The special pages of the main window: home, intro, tips and links.
 #include "windows/Unit1.h"
 
 #include "audio/PlayEffect.h"
 #include "components/TJPEGImage.h"
 #include "components/TSuperBevel.h"
+#include "components/TUrlLabel.h"
 #include "content/IssueTexts.h"
 #include "vcl/Fonts.h"
 #include "vcl/TComboBox.h"
 #include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
+#include "vcl/TScreen.h"
+#include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
 
 #include <QGroupBox>
@@ -151,4 +154,15 @@ void TFORM1::showSelectedTip() {
     const int k = ComboBox1->ItemIndex();
     if (k >= 0 && k < Tipsy->PageCount())
         Tipsy->SetPageIndex(k);
+}
+
+void TFORM1::buildLinksPage(QWidget* page) {
+    SetScreenCursor(crUrlHand, HandCursor());
+    int top = 16;
+    for (const Link& link : Links()) {
+        UrlLabels.push_back(new TUrlLabel(page,
+                                          QStringLiteral("UrlLabel%1").arg(UrlLabels.size() + 1),
+                                          link.caption, link.target, {40, top}));
+        top += 16;
+    }
 }
