@@ -170,6 +170,7 @@ void TFORM1::buildPages() {
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Announcements:
+            buildAnnouncementsPage(page);
             break;
         }
     }

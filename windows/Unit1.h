@@ -125,11 +125,13 @@ public:
     TComboBox* ComboBox1 = nullptr;
     TSuperBevel* SuperBevel1 = nullptr;
     std::vector<TUrlLabel*> UrlLabels; // the links page's, top to bottom
+    TLabel* AnnouncementLabel = nullptr;
 
     void ComboBox1Click();
     void ComboBox1Change();
 
 private:
     void buildLinksPage(QWidget* page);
+    void buildAnnouncementsPage(QWidget* page);
     void showSelectedTip();
 };
