@@ -1,5 +1,6 @@
 // The tips corner: the list of games, the tip that follows the selection, its sounds, and
 // the state the page keeps while the reader is elsewhere.
+#include "../actions/FakeSaveChooser.h"
 #include "../audio/FakeSequencer.h"
 #include "../support/RecordingSoundService.h"
 #include "../support/TestSupport.h"
@@ -11,11 +12,16 @@
 #include "vcl/TComboBox.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
+#include "vcl/TSaveDialog.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestTipsBrowser : public QObject {
@@ -207,6 +213,29 @@ private slots:
         chooseFromTheList(12);
         QCOMPARE(tipShown(), 12);
         QVERIFY(sound_->requests().isEmpty());
+    }
+
+    // Saving writes the tip chosen, byte for byte as stored, and nothing when cancelled.
+    void savingWritesTheTipShown() {
+        FakeSaveChooser::State dialog;
+        FORM1->Zapisz->SetChooser(std::make_unique<FakeSaveChooser>(dialog));
+        QTemporaryDir saves;
+        const QString saved = QDir(saves.path()).filePath(QStringLiteral("caesar.txt"));
+        chooseFromTheList(1);
+        QCOMPARE(combo()->Text(), QStringLiteral("Caesar 3"));
+        dialog.answers = {std::nullopt, saved}; // cancelled first, then confirmed
+        QTest::mouseClick(FORM1->Pages[36].save, Qt::LeftButton);
+        QVERIFY(!QFile::exists(saved));
+        QTest::mouseClick(FORM1->Pages[36].save, Qt::LeftButton);
+        QByteArray expected;
+        QStringEncoder cp1250("windows-1250");
+        for (const QString& line : FORM1->TextBox("RichEdit38")->Lines())
+            expected += QByteArray(cp1250.encode(line)) + "\r\n";
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+        QVERIFY(FORM1->TextBox("RichEdit38")->Lines() != FORM1->TextBox("RichEdit37")->Lines());
+        QVERIFY(reader_->boxes().isEmpty());
     }
 
     void theTipSurvivesLeavingThePage() {
