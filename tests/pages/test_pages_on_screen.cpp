@@ -1,4 +1,4 @@
-// The intro, tips, links and announcements pages as a real X server shows them: each page is
+// The home, intro, tips, links and announcements pages as a real X server shows them: each page is
 // taken from the screen, saved beside the test (page_NN.png) for a person to look at, and
 // checked for the parts a reader sees first.
 #include "../audio/FakeSequencer.h"
@@ -6,6 +6,7 @@
 #include "../support/TestSupport.h"
 #include "../support/XvfbSession.h"
 
+#include "components/TJPEGImage.h"
 #include "components/TUrlLabel.h"
 #include "vcl/TComboBox.h"
 #include "vcl/TNotebook.h"
@@ -68,6 +69,21 @@ private slots:
         reader_.reset();
         sound_.reset();
         music_.reset();
+    }
+
+    void home() {
+        const QImage shot = shoot(0);
+        for (const QRect tag : {QRect(32, 256, 73, 15), QRect(32, 336, 73, 15),
+                                QRect(288, 256, 73, 15), QRect(288, 352, 73, 15)}) {
+            QVERIFY(pixelsNear(shot, tag, Qt::black, 10) > 73 * 15 / 2);
+            QVERIFY(pixelsNear(shot, tag, QColor(255, 255, 0), 40) > 40);
+        }
+        for (const QWidget* picture :
+             {static_cast<QWidget*>(FORM1->JPEGImage2), static_cast<QWidget*>(FORM1->JPEGImage3),
+              static_cast<QWidget*>(FORM1->JPEGImage4)}) {
+            const QRect r = picture->geometry();
+            QVERIFY(pixelsNear(shot, r, Qt::white, 8) < r.width() * r.height() / 2);
+        }
     }
 
     void intro() {
