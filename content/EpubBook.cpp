@@ -134,7 +134,7 @@ QString homeBody() {
 
 QString tipsBody() {
     QString body = QStringLiteral("<h1>Cool Tips</h1>\n");
-    const QStringList games = MiscLines(QStringLiteral("tip_games"));
+    const QStringList games = TipGames();
     for (int k = 0; k < kTipCount; ++k)
         body += QStringLiteral("<section id=\"tip-%1\">\n<h2>%2</h2>\n%3</section>\n")
                     .arg(k + 1)

@@ -32,6 +32,10 @@ QStringList TipText(int index) {
     return readLines(numbered("tips", index + 1));
 }
 
+QStringList TipGames() {
+    return MiscLines(QStringLiteral("tip_games"));
+}
+
 QString InfoText(int page) {
     return readLines(numbered("info", page)).join(kInfoLineBreak);
 }

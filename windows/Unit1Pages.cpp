@@ -5,6 +5,7 @@
 #include "components/TJPEGImage.h"
 #include "components/TSuperBevel.h"
 #include "components/TUrlLabel.h"
+#include "content/HomeOverview.h"
 #include "content/IssueTexts.h"
 #include "vcl/Fonts.h"
 #include "vcl/TComboBox.h"
@@ -19,29 +20,10 @@
 
 namespace {
 
-struct Tag {
-    const char* text;
-    QPoint at;
-};
-constexpr Tag kSectionTags[] = {
-    {" Artykuły >", {32, 256}},
-    {" Internet >", {32, 336}},
-    {" Recenzje >", {288, 256}},
-    {" Sprzęt >", {288, 352}},
-};
-
-// The overview's titles, top to bottom from 256 in steps of 16: left column, right column.
-constexpr const char* kOverview[][2] = {
-    {"Życie na Marsie?", "Age of Empires"},
-    {"Krążek drugiej generacji", "Insane Speedway"},
-    {"Wizje życia po śmierci", "Panzer General 2"},
-    {"Biologiczny procesor", "Imperium Galactica"},
-    {"Piekielny trójkąt", "Deathmatch Maker "},
-    {"Internet z Satelity", "Kelvadon's Gettysburg "},
-    {"HTML dla bardzo początkujących", "DVD Atakuje !"},
-    {"Instalacja i konfiguracja modemu", "Nowości AMD"},
-    {"Słowniczek Internetowy", "PC Program PAD 3D"},
-};
+// The overview's grid: a tag over each section, its titles one row of 16 pixels apart.
+constexpr int kOverviewTop = 256;
+constexpr int kRowHeight = 16;
+constexpr int kColumnWidth = 256;
 
 } // namespace
 
@@ -56,16 +38,19 @@ void TFORM1::buildHomePage(QWidget* page) {
                                QStringLiteral("Przegląd zawartości numeru:"), {40, 232});
     heading->SetFont(ArialFont(13, fsBold)).SetColor(Qt::black);
 
-    for (const Tag& tag : kSectionTags) {
-        auto* label = new TLabel(page, QString(), QString::fromUtf8(tag.text), tag.at);
+    for (const OverviewSection& section : kOverviewSections) {
+        const QPoint at(32 + section.column * kColumnWidth,
+                        kOverviewTop + section.firstRow * kRowHeight);
+        auto* label = new TLabel(page, QString(), QString::fromUtf8(section.tag), at);
         label->SetFont(ArialFont(12, fsBold)).SetColor(Qt::yellow).SetBackground(Qt::black);
-        label->SetFixedGeometry(QRect(tag.at, QSize(73, 15)), Qt::AlignCenter, false);
+        label->SetFixedGeometry(QRect(at, QSize(73, 15)), Qt::AlignCenter, false);
     }
-    int top = 256;
-    for (const auto& row : kOverview) {
-        new TLabel(page, QString(), QString::fromUtf8(row[0]), {112, top});
-        new TLabel(page, QString(), QString::fromUtf8(row[1]), {368, top});
-        top += 16;
+    int top = kOverviewTop;
+    for (const auto& row : kOverviewTitles) {
+        for (int column = 0; column < 2; ++column)
+            new TLabel(page, QString(), QString::fromUtf8(row[size_t(column)].title),
+                       {112 + column * kColumnWidth, top});
+        top += kRowHeight;
     }
 }
 
@@ -87,41 +72,17 @@ void TFORM1::buildIntroPage(QWidget* page) {
     f2->SetFont(ArialFont(11, fsBold)).SetColor(QColor(0, 0, 128));
 }
 
-// The games of the tips corner, in the order of their tips in `Tipsy`.
-constexpr const char* kTipGames[kTipCount] = {
-    "Blood 2 (pełna wersja)",
-    "Caesar 3",
-    "Dethkarz (nowe kody)",
-    "Fantasy Empire",
-    "Get Medieval (kolejny update cheatów)",
-    "Grand Touring",
-    "HalfLife",
-    "Have a NICE Day 2",
-    "Heretic 2",
-    "Indepedence War (I-War)",
-    "Jack Orlando",
-    "Knights & Merchants",
-    "Populous 3",
-    "Powerslide",
-    "Recoil",
-    "S.C.A.R.S.",
-    "SIN",
-    "Test Drive 5 (nowe kody)",
-    "Tomb Raider 3",
-    "Wargasm",
-};
-
 void TFORM1::buildTipsPage(QWidget* page) {
     ComboBox1 = new TComboBox(page, QStringLiteral("ComboBox1"), QRect(24, 16, 273, 23));
     ComboBox1->setFont(ArialFont(12, fsBold | fsItalic));
     QPalette black = ComboBox1->palette();
     black.setColor(QPalette::Text, Qt::black);
     ComboBox1->setPalette(black);
-    for (const char* game : kTipGames)
-        ComboBox1->addItem(QString::fromUtf8(game));
+    const QStringList games = TipGames();
+    ComboBox1->addItems(games);
     ComboBox1->SetItemHeight(15);
     ComboBox1->SetItemIndex(-1);
-    ComboBox1->SetText(QString::fromUtf8(kTipGames[0]));
+    ComboBox1->SetText(games.value(0));
     ComboBox1->OnClick = [this] { ComboBox1Click(); };
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
 
