@@ -1,6 +1,7 @@
 #include "components/TMSOfficeCaption.h"
 
 #include "components/Accessibility.h"
+#include "vcl/Edges.h"
 #include "vcl/Fonts.h"
 #include "vcl/TForm.h"
 
@@ -28,20 +29,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
         const bool down = isDown();
-        p.fillRect(rect(), QColor(192, 192, 192));
-        p.setPen(down ? Qt::black : Qt::white);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? Qt::white : Qt::black);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(QColor(128, 128, 128));
-        if (!down) {
-            p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-            p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-        }
+        p.fillRect(rect(), ClassicColor::Face);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        if (down)
+            DrawEdge(p, r, {{ClassicColor::DarkShadow, ClassicColor::Highlight}});
+        else
+            DrawEdge(
+                p, r,
+                {{ClassicColor::Highlight, ClassicColor::DarkShadow}, {{}, ClassicColor::Shadow}});
         const int s = down ? 1 : 0;
         p.setPen(Qt::black);
         if (glyph_ == Glyph::Close) {

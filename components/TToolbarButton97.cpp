@@ -2,6 +2,7 @@
 
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
+#include "vcl/Edges.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -68,15 +69,11 @@ bool TToolbarButton97::eventFilter(QObject* watched, QEvent* event) {
 
 void TToolbarButton97::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
     const bool down = isDown();
     if (isEnabled() && (down || underMouse())) {
-        p.setPen(down ? QColor(128, 128, 128) : Qt::white);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? Qt::white : QColor(128, 128, 128));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        const EdgeRing raised{ClassicColor::Highlight, ClassicColor::Shadow};
+        const EdgeRing lowered{ClassicColor::Shadow, ClassicColor::Highlight};
+        DrawEdge(p, rect().adjusted(0, 0, -1, -1), {down ? lowered : raised});
     }
     const int shift = down ? 1 : 0;
     QRect content = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);

@@ -1,5 +1,7 @@
 #include "vcl/TBevel.h"
 
+#include "vcl/Edges.h"
+
 #include <QPainter>
 
 TBevel::TBevel(QWidget* parent, const QString& name, const QRect& rect, TBevelShape shape,
@@ -12,10 +14,9 @@ TBevel::TBevel(QWidget* parent, const QString& name, const QRect& rect, TBevelSh
 
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor shadow(128, 128, 128);
-    const QColor light(Qt::white);
-    const QColor first = style_ == TBevelStyle::bsLowered ? shadow : light;
-    const QColor second = style_ == TBevelStyle::bsLowered ? light : shadow;
+    const bool lowered = style_ == TBevelStyle::bsLowered;
+    const QColor first = lowered ? ClassicColor::Shadow : ClassicColor::Highlight;
+    const QColor second = lowered ? ClassicColor::Highlight : ClassicColor::Shadow;
     const int w = width() - 1;
     const int h = height() - 1;
     auto hline = [&](int y, const QColor& a, const QColor& b) {
@@ -32,18 +33,12 @@ void TBevel::paintEvent(QPaintEvent*) {
     };
     switch (shape_) {
     case TBevelShape::bsBox:
-        p.setPen(first);
-        p.drawLine(0, 0, w, 0);
-        p.drawLine(0, 0, 0, h);
-        p.setPen(second);
-        p.drawLine(0, h, w, h);
-        p.drawLine(w, 0, w, h);
+        DrawEdge(p, rect(), {{first, second}});
         break;
     case TBevelShape::bsFrame:
-        p.setPen(first);
-        p.drawRect(0, 0, w - 1, h - 1);
-        p.setPen(second);
-        p.drawRect(1, 1, w - 1, h - 1);
+        // Two rings one pixel apart: an etched (lowered) or embossed (raised) frame.
+        DrawEdge(p, rect().adjusted(0, 0, -1, -1), {{first, first}});
+        DrawEdge(p, rect().adjusted(1, 1, 0, 0), {{second, second}});
         break;
     case TBevelShape::bsTopLine:
         hline(0, first, second);

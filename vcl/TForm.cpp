@@ -1,6 +1,7 @@
 #include "vcl/TForm.h"
 
 #include "platform/Error.h"
+#include "vcl/Edges.h"
 #include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
 
@@ -144,22 +145,12 @@ void TForm::hideEvent(QHideEvent* event) {
 void TForm::paintEvent(QPaintEvent*) {
     if (frameWidth() == 0)
         return;
-    // The fixed frame of the window: a raised three-pixel border.
+    // The fixed frame of the window: a raised border around a face of the window colour.
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, palette().color(QPalette::Button));
-    p.setPen(QColor(223, 223, 223));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-    p.setPen(Qt::black);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    DrawEdge(p, rect(),
+             {{ClassicColor::Light, ClassicColor::DarkShadow},
+              {ClassicColor::Highlight, ClassicColor::Shadow}});
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "vcl/TLabel.h"
 
+#include <QEvent>
+
 TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption, QPoint position)
     : QLabel(caption, parent) {
     setObjectName(name);
@@ -13,8 +15,13 @@ TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption, QPo
 
 TLabel& TLabel::SetFont(const QFont& font) {
     setFont(font);
-    autoSize();
     return *this;
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        autoSize();
 }
 
 TLabel& TLabel::SetColor(const QColor& color) {

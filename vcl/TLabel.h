@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A static text: transparent unless given a background colour, sized to its text unless
-// given a fixed size.
+// given a fixed size. It sizes itself again whenever its font changes, however it is set.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -14,6 +14,9 @@ public:
     TLabel& SetBackground(const QColor& color);
     // A fixed size turns automatic sizing off.
     TLabel& SetFixedGeometry(const QRect& rect, Qt::Alignment alignment, bool wordWrap);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void autoSize();

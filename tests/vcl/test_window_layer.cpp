@@ -1,9 +1,13 @@
 #include "platform/Error.h"
+#include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
+#include "vcl/TBevel.h"
 #include "vcl/TForm.h"
+#include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +176,67 @@ private slots:
         First->Show();
         QTimer::singleShot(0, [&] { First->Close(); });
         QCOMPARE(QApplication::exec(), 0);
+    }
+
+    // However the font reaches a label, directly or from its window, it sizes itself to it.
+    void labelSizesItselfOnEveryFontChange() {
+        QWidget window;
+        auto* bySetter = new TLabel(&window, "a", "Ładuję...", {0, 0});
+        auto* byQt = new TLabel(&window, "b", "Ładuję...", {0, 30});
+        auto* inherited = new TLabel(&window, "c", "Ładuję...", {0, 60});
+        auto* fixed = new TLabel(&window, "d", "Ładuję...", {0, 90});
+        fixed->SetFixedGeometry(QRect(0, 90, 40, 10), Qt::AlignLeft, false);
+        const QSize before = bySetter->size();
+        bySetter->SetFont(ArialFont(19, fsBold));
+        byQt->setFont(ArialFont(19, fsBold));
+        window.setFont(ArialFont(19, fsBold));
+        QVERIFY(bySetter->size() != before);
+        QCOMPARE(byQt->size(), bySetter->size());
+        QCOMPARE(inherited->size(), bySetter->size());
+        QCOMPARE(fixed->size(), QSize(40, 10));
+    }
+
+    // The edges of a bevel: which colour each corner and side takes.
+    void bevelEdges_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QList<QRgb>>("colours");
+        const QRgb shadow = qRgb(128, 128, 128);
+        const QRgb light = qRgb(255, 255, 255);
+        const QRgb inside = qRgb(1, 2, 3);
+        // A 10 x 6 bevel: corners, then a point inside.
+        QTest::newRow("lowered box") << int(TBevelShape::bsBox) << int(TBevelStyle::bsLowered)
+                                     << QList<QPoint>{{0, 0}, {9, 0}, {0, 5}, {9, 5}, {4, 3}}
+                                     << QList<QRgb>{shadow, light, light, light, inside};
+        QTest::newRow("raised box") << int(TBevelShape::bsBox) << int(TBevelStyle::bsRaised)
+                                    << QList<QPoint>{{0, 0}, {9, 0}, {0, 5}, {9, 5}, {4, 3}}
+                                    << QList<QRgb>{light, shadow, shadow, shadow, inside};
+        QTest::newRow("lowered frame")
+            << int(TBevelShape::bsFrame) << int(TBevelStyle::bsLowered)
+            << QList<QPoint>{{0, 0}, {1, 1}, {8, 4}, {9, 5}, {8, 0}, {4, 3}}
+            << QList<QRgb>{shadow, light, shadow, light, shadow, inside};
+        QTest::newRow("lowered top line")
+            << int(TBevelShape::bsTopLine) << int(TBevelStyle::bsLowered)
+            << QList<QPoint>{{0, 0}, {9, 0}, {0, 1}, {9, 1}, {4, 3}}
+            << QList<QRgb>{shadow, shadow, light, light, inside};
+    }
+    void bevelEdges() {
+        QFETCH(int, shape);
+        QFETCH(int, style);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QList<QRgb>, colours);
+        QWidget back;
+        back.resize(10, 6);
+        QPalette palette = back.palette();
+        palette.setColor(QPalette::Window, QColor(1, 2, 3));
+        back.setPalette(palette);
+        back.setAutoFillBackground(true);
+        new TBevel(&back, "Bevel1", {0, 0, 10, 6}, TBevelShape(shape), TBevelStyle(style));
+        const QImage shot = back.grab().toImage();
+        for (int i = 0; i < points.size(); ++i)
+            QVERIFY2(shot.pixel(points[i]) == colours[i],
+                     qPrintable(QStringLiteral("at %1,%2").arg(points[i].x()).arg(points[i].y())));
     }
 
     void notebookShowPageFocusSteps() {

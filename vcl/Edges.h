@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <initializer_list>
+
+class QPainter;
+
+// The colours of the classic three-dimensional look.
+namespace ClassicColor {
+inline const QColor Face{192, 192, 192}; // silver: button faces and window frames
+inline const QColor Light{223, 223, 223};
+inline const QColor Highlight{255, 255, 255};
+inline const QColor Shadow{128, 128, 128};
+inline const QColor DarkShadow{0, 0, 0};
+} // namespace ClassicColor
+
+// One ring of a three-dimensional edge: its top and left sides in one colour, its bottom and
+// right sides in the other. An invalid colour leaves those sides as they are.
+struct EdgeRing {
+    QColor topLeft;
+    QColor bottomRight;
+};
+
+// Draws one-pixel rings along the inside of `rect`, the first outermost. The bottom-right colour
+// takes the two corners where the colours meet, as in the classic look.
+void DrawEdge(QPainter& painter, QRect rect, std::initializer_list<EdgeRing> rings);
