@@ -31,12 +31,11 @@ protected:
         QPainter p(this);
         const bool down = isDown();
         p.fillRect(rect(), ClassicColor::Face);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
         if (down)
-            DrawEdge(p, r, {{ClassicColor::DarkShadow, ClassicColor::Highlight}});
+            DrawEdge(p, rect(), {{ClassicColor::DarkShadow, ClassicColor::Highlight}});
         else
             DrawEdge(
-                p, r,
+                p, rect(),
                 {{ClassicColor::Highlight, ClassicColor::DarkShadow}, {{}, ClassicColor::Shadow}});
         const int s = down ? 1 : 0;
         p.setPen(Qt::black);

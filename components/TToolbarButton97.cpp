@@ -73,7 +73,7 @@ void TToolbarButton97::paintEvent(QPaintEvent*) {
     if (isEnabled() && (down || underMouse())) {
         const EdgeRing raised{ClassicColor::Highlight, ClassicColor::Shadow};
         const EdgeRing lowered{ClassicColor::Shadow, ClassicColor::Highlight};
-        DrawEdge(p, rect().adjusted(0, 0, -1, -1), {down ? lowered : raised});
+        DrawEdge(p, rect(), {down ? lowered : raised});
     }
     const int shift = down ? 1 : 0;
     QRect content = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);

@@ -112,9 +112,11 @@ void TForm::Show() {
     if (windowState_ == TWindowState::wsMaximized) {
         fillScreen();
     } else if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+        // Centred on the whole screen, panels and task bars included, rounding down.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
         }
     }
     shownOnce_ = true;
@@ -145,9 +147,9 @@ void TForm::hideEvent(QHideEvent* event) {
 void TForm::paintEvent(QPaintEvent*) {
     if (frameWidth() == 0)
         return;
-    // The fixed frame of the window: a raised border around a face of the window colour.
+    // The fixed frame of the window: a raised border around a face of the caption buttons' silver.
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
+    p.fillRect(rect(), ClassicColor::Face);
     DrawEdge(p, rect(),
              {{ClassicColor::Light, ClassicColor::DarkShadow},
               {ClassicColor::Highlight, ClassicColor::Shadow}});

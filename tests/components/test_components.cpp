@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +129,45 @@ private slots:
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!form_->isVisible());
+    }
+
+    // The hover edge of a section button and the edges of a caption button take their whole
+    // size; the window frame is of the caption buttons' silver; the window comes up centred on
+    // the whole screen.
+    void edgesFramesAndCentring() {
+        form_->SetCaption("Kwarx #1 ");
+        form_->SetPosition(TPosition::poScreenCenter);
+        auto* bar = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
+        auto* section =
+            new TToolbarButton97(form_->Client(), "ToolbarButton9710", "Index", {4, 4, 79, 22});
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(form_->pos(), QPoint((screen.width() - form_->width()) / 2,
+                                      (screen.height() - form_->height()) / 2));
+
+        QTest::mouseMove(section, QPoint(20, 10));
+        QTRY_VERIFY(section->underMouse());
+        const QImage hovered = section->grab().toImage();
+        const QColor white(Qt::white);
+        const QColor shadow(128, 128, 128);
+        QCOMPARE(QColor(hovered.pixel(10, 0)), white);
+        QCOMPARE(QColor(hovered.pixel(0, 10)), white);
+        QCOMPARE(QColor(hovered.pixel(78, 10)), shadow);
+        QCOMPARE(QColor(hovered.pixel(10, 21)), shadow);
+
+        QAbstractButton* close = bar->findChildren<QAbstractButton*>().constFirst();
+        const QImage button = close->grab().toImage();
+        QCOMPARE(close->size(), QSize(16, 14));
+        QCOMPARE(QColor(button.pixel(7, 0)), white);
+        QCOMPARE(QColor(button.pixel(15, 7)), QColor(Qt::black));
+        QCOMPARE(QColor(button.pixel(7, 13)), QColor(Qt::black));
+        QCOMPARE(QColor(button.pixel(14, 7)), shadow);
+
+        const QImage frame = form_->grab().toImage();
+        QCOMPARE(QColor(frame.pixel(2, 100)), QColor(192, 192, 192));
+        QCOMPARE(QColor(frame.pixel(0, 100)), QColor(223, 223, 223));
+        QCOMPARE(QColor(frame.pixel(form_->width() - 1, 100)), QColor(Qt::black));
     }
 
     void trayClickBringsTheOwnerForwardFirst() {
