@@ -12,18 +12,18 @@
 #include <QPointer>
 #include <QScreen>
 
-TForm::TForm(const QString& name) : QWidget(nullptr), client_(new QWidget(this)) {
+TForm::TForm(const QString& name) : QWidget(nullptr) {
+    // Built here rather than in the initialiser list: adding it sends this window an event,
+    // which must find every member initialised.
+    client_ = new QWidget(this);
     setObjectName(name);
     client_->setObjectName(name + QStringLiteral("_client"));
     client_->setAutoFillBackground(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    qApp->installEventFilter(this);
     SetBorderStyle(TBorderStyle::bsSingle);
 }
 
-TForm::~TForm() {
-    qApp->removeEventFilter(this);
-}
+TForm::~TForm() = default;
 
 void TForm::SetClientSize(int width, int height) {
     client_->setFixedSize(width, height);
@@ -57,6 +57,26 @@ void TForm::SetColor(const QColor& color) {
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, color);
     client_->setPalette(palette);
+}
+
+void TForm::SetKeyPreview(bool on) {
+    if (on == keyPreview_)
+        return;
+    keyPreview_ = on;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        watchKeys(child, on);
+}
+
+// The window's own controls carry the key-preview filter, each new one as it arrives.
+void TForm::watchKeys(QObject* object, bool on) {
+    if (!object->isWidgetType())
+        return;
+    if (on)
+        object->installEventFilter(this);
+    else
+        object->removeEventFilter(this);
+    for (QObject* child : object->children())
+        watchKeys(child, on);
 }
 
 void TForm::InstallCaptionBar(QWidget* bar) {
@@ -127,6 +147,10 @@ bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && Application &&
         Application->FormActivated(this) && OnActivate)
         RunHandler(OnActivate);
+    if (keyPreview_ && event->type() == QEvent::ChildAdded)
+        watchKeys(static_cast<QChildEvent*>(event)->child(), true);
+    if (event->type() == QEvent::KeyPress)
+        previewKey(this, event);
     return QWidget::event(event);
 }
 
@@ -156,20 +180,26 @@ void TForm::paintEvent(QPaintEvent*) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    // Key preview: the window's key handler sees every key of its controls before they do.
-    // An unhandled key event travels up the parents; those later deliveries are skipped.
-    if (!keyPreview_ || !OnKeyDown || event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    auto* widget = static_cast<QWidget*>(watched);
-    const bool travelling =
-        event == lastPreviewed_ && lastReceiver_ && widget == lastReceiver_->parentWidget();
-    lastPreviewed_ = event;
-    lastReceiver_ = widget;
-    if (!travelling && widget->window() == this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int code = key->key();
-        const auto modifiers = key->modifiers();
-        RunHandler([this, code, modifiers] { OnKeyDown(code, modifiers); });
-    }
+    if (keyPreview_ && event->type() == QEvent::ChildAdded)
+        watchKeys(static_cast<QChildEvent*>(event)->child(), true);
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+        previewKey(static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm::previewKey(QWidget* receiver, QEvent* event) {
+    // An unhandled key event travels up the parents; those later deliveries are skipped.
+    if (!keyPreview_ || !OnKeyDown)
+        return;
+    const bool travelling =
+        event == lastPreviewed_ && lastReceiver_ && receiver == lastReceiver_->parentWidget();
+    lastPreviewed_ = event;
+    lastReceiver_ = receiver;
+    // A popup menu of the window is a window of its own.
+    if (travelling || receiver->window() != this)
+        return;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = key->key();
+    const auto modifiers = key->modifiers();
+    RunHandler([this, code, modifiers] { OnKeyDown(code, modifiers); });
 }

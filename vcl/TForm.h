@@ -32,7 +32,9 @@ public:
     void SetBorderIcons(int icons) { borderIcons_ = icons; }
     void SetPosition(TPosition position) { position_ = position; }
     void SetColor(const QColor& color);
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // With key preview on, the key handler sees every key pressed in the window's controls,
+    // also those added later, before the control does.
+    void SetKeyPreview(bool on);
     bool KeyPreview() const { return keyPreview_; }
     // How the window is shown: maximised, it covers the screen's work area, its caption bar
     // and client area stretched over it; the client size set stays the window's normal one.
@@ -72,8 +74,10 @@ private:
     void relayout();
     void fillScreen();
     int frameWidth() const;
+    void watchKeys(QObject* object, bool on);
+    void previewKey(QWidget* receiver, QEvent* event);
 
-    QWidget* client_;
+    QWidget* client_ = nullptr;
     QWidget* captionBar_ = nullptr;
     QString caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSingle;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +163,33 @@ private slots:
         First->SetKeyPreview(false);
         QTest::keyClick(edit, Qt::Key_F2);
         QCOMPARE(seen.size(), 4);
+    }
+
+    // Controls added after key preview was turned on are previewed too, a window without key
+    // preview is left alone, and a control moved to another window leaves the preview.
+    void keyPreviewCoversLaterControlsOfItsOwnWindowOnly() {
+        app_->CreateForm(First);
+        app_->CreateForm(Second);
+        First->SetKeyPreview(true);
+        QStringList seen;
+        First->OnKeyDown = [&](int key, Qt::KeyboardModifiers) {
+            seen << QKeySequence(key).toString();
+        };
+        Second->OnKeyDown = [&](int key, Qt::KeyboardModifiers) {
+            seen << "second:" + QKeySequence(key).toString();
+        };
+        auto* panel = new QWidget(First->Client());
+        auto* later = new QLineEdit(panel);
+        auto* elsewhere = new QLineEdit(Second->Client());
+        First->Show();
+        Second->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(First));
+        QVERIFY(QTest::qWaitForWindowExposed(Second));
+        QTest::keyClick(later, Qt::Key_F2);
+        QTest::keyClick(elsewhere, Qt::Key_F3);
+        later->setParent(Second->Client());
+        QTest::keyClick(later, Qt::Key_F4);
+        QCOMPARE(seen, QStringList{"F2"});
     }
 
     void closingHidesOrEnds() {
