@@ -35,6 +35,10 @@ void TApplication::SetTitle(const QString& title) {
     title_ = title;
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(title);
+    // A window without a caption of its own carries the application's title.
+    for (TForm* form : formOrder_)
+        if (form->Caption().isEmpty())
+            form->setWindowTitle(title);
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form, std::function<void()> forget,

@@ -20,6 +20,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     QString Title() const { return title_; }
+    // The task-bar title; also the title of the windows that have no caption of their own.
     void SetTitle(const QString& title);
 
     // Builds a window from its definition (an error there is not caught), makes the first

@@ -9,6 +9,8 @@
 
 TSTART::TSTART() : TForm(QStringLiteral("START")) {
     SetBorderStyle(TBorderStyle::bsNone);
+    // A splash window to the window system: no task-bar entry of its own.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     SetClientSize(413, 162);
     SetPosition(TPosition::poScreenCenter);
     SetColor(Qt::white);

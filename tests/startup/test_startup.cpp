@@ -25,6 +25,9 @@ private slots:
             names << form->objectName();
         QCOMPARE(names, QStringList({"START", "FORM1", "REDAKCJA", "ZDJECIE", "Opcje"}));
         QCOMPARE(Application->MainForm(), static_cast<TForm*>(FORM1));
+        // The splash is a splash window to the window system, titled as the application.
+        QCOMPARE(START->windowType(), Qt::SplashScreen);
+        QCOMPARE(START->windowTitle(), QStringLiteral("Kwarx #1"));
         for (TForm* form : Application->Forms())
             QVERIFY2(!form->isVisible(), qPrintable(form->objectName()));
         QVERIFY(reader.boxes().isEmpty());
