@@ -1,26 +1,17 @@
 #include "vcl/TApplication.h"
 
 #include "platform/Error.h"
+#include "vcl/ErrorBox.h"
 #include "vcl/TForm.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
 
 TApplication* Application = nullptr;
 
-namespace {
-
-void showErrorBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.exec();
-}
-
-} // namespace
-
-TApplication::TApplication() : presenter_(showErrorBox) {
+TApplication::TApplication() : presenter_(ShowErrorBox) {
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,4 +1,5 @@
 #include "platform/Error.h"
+#include "vcl/ErrorBox.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBevel.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +114,35 @@ private slots:
         app_->Handle([&] { throw Error(message); });
         app_->Handle([] { throw std::runtime_error("bad"); });
         QCOMPARE(boxes_, QStringList({"Kwarx #1|" + shown, "Kwarx #1|bad."}));
+    }
+
+    // The error box: a dialog without minimise or maximise box, one plain "OK", and a long path
+    // wrapped inside the box instead of cut at its edge.
+    void errorBoxIsAPlainDialogThatWrapsLongPaths() {
+        const QString path =
+            "/home/czytelnik/" + QString(40, 'k') + "/" + QString(200, 'x') + "/PODST/podst3.cdm";
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            looked = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("Kwarx #1"));
+            QCOMPARE(box->windowType(), Qt::Dialog);
+            QVERIFY(!(box->windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            const auto buttons = box->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+            QVERIFY(buttons[0]->icon().isNull());
+            QVERIFY(!box->findChild<QLabel*>("icon")->pixmap().isNull());
+            auto* text = box->findChild<QWidget*>("text");
+            QVERIFY(box->rect().contains(text->geometry()));
+            QVERIFY(text->width() <= ErrorBox::kMaxTextWidth);
+            QVERIFY(text->height() >= 4 * text->fontMetrics().height());
+            buttons[0]->click();
+        });
+        ShowErrorBox("Kwarx #1", "Cannot open file " + path + ".");
+        QVERIFY(looked);
     }
 
     void modalShowingAndActivation() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+// The program's error box: a stop icon beside the text, one plain "OK" button. A dialog to the
+// window system, with no minimise or maximise box. The text wraps at word boundaries and, where
+// one word is wider than the box (a long path), anywhere in it, so that none of it is cut off.
+class ErrorBox : public QDialog {
+    Q_OBJECT
+public:
+    ErrorBox(const QString& title, const QString& text);
+
+    static constexpr int kMaxTextWidth = 420;
+};
+
+// Shows the error box modally and returns when it is dismissed.
+void ShowErrorBox(const QString& title, const QString& text);
