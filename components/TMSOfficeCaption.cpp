@@ -6,9 +6,11 @@
 #include "vcl/TForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -78,6 +80,15 @@ TMSOfficeCaption::TMSOfficeCaption(TForm* form, const QString& name) : QWidget(f
     form->InstallCaptionBar(this);
     SetAccessible(this, QAccessible::TitleBar, form->Caption());
     placeButtons();
+    if (form->BorderIcons() & biSystemMenu) {
+        auto* keys = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), form);
+        connect(keys, &QShortcut::activated, this, [this] {
+            iconClicked_.invalidate();
+            ShowSystemMenu(mapToGlobal(QPoint(0, height())));
+        });
+    }
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), form);
+    connect(altF4, &QShortcut::activated, form, &QWidget::close);
 }
 
 void TMSOfficeCaption::SetCaptionText(const QColor& color, const QFont& font) {
@@ -158,19 +169,36 @@ void TMSOfficeCaption::paintEvent(QPaintEvent*) {
     }
 }
 
+QRect TMSOfficeCaption::iconRect() const {
+    return icon_.isNull() ? QRect() : QRect(0, 0, 20, height());
+}
+
 void TMSOfficeCaption::mousePressEvent(QMouseEvent* event) {
+    if (movingByHand_)
+        return; // the click that ends a move begun from the system menu
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() == Qt::RightButton && (form_->BorderIcons() & biSystemMenu)) {
+        iconClicked_.invalidate();
+        ShowSystemMenu(global);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
-    if (!icon_.isNull() && event->position().x() < 20) {
-        showSystemMenu();
+    if (iconRect().contains(event->position().toPoint())) {
+        iconClicked_.start();
+        ShowSystemMenu(mapToGlobal(QPoint(0, height())));
         return;
     }
     QWindow* window = form_->windowHandle();
     if (window && window->startSystemMove())
         return;
+    startMove(global);
+}
+
+void TMSOfficeCaption::startMove(QPoint globalPos) {
     // The window system refused to move the window: move it by hand.
     movingByHand_ = true;
-    grabOffset_ = event->globalPosition().toPoint() - form_->frameGeometry().topLeft();
+    grabOffset_ = globalPos - form_->frameGeometry().topLeft();
 }
 
 void TMSOfficeCaption::mouseMoveEvent(QMouseEvent* event) {
@@ -179,19 +207,73 @@ void TMSOfficeCaption::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TMSOfficeCaption::mouseReleaseEvent(QMouseEvent*) {
+    if (movingByHand_ && mouseGrabber() == this)
+        releaseMouse();
     movingByHand_ = false;
 }
 
-void TMSOfficeCaption::showSystemMenu() {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Przywróć"))->setEnabled(false);
-    QAction* minimize = menu.addAction(QStringLiteral("Minimalizuj"));
-    minimize->setEnabled(form_->BorderIcons() & biMinimize);
-    menu.addSeparator();
-    QAction* close = menu.addAction(QStringLiteral("Zamknij\tAlt+F4"));
-    QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
-    if (chosen == minimize)
-        form_->showMinimized();
-    else if (chosen == close)
+void TMSOfficeCaption::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click: on the icon it closes the window (when the menu did
+    // not see it first); elsewhere it is one more press.
+    if (event->button() == Qt::LeftButton && iconRect().contains(event->position().toPoint())) {
+        if (auto* menu = findChild<QMenu*>(QStringLiteral("SystemMenu")))
+            menu->close();
         form_->close();
+    } else
+        mousePressEvent(event);
+}
+
+bool TMSOfficeCaption::eventFilter(QObject* watched, QEvent* event) {
+    // The open system menu takes the mouse; a second click on the icon that opened it, soon
+    // enough to make a double click, closes the window.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu && (event->type() == QEvent::MouseButtonPress ||
+                 event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mapFromGlobal(mouse->globalPosition().toPoint());
+        if (mouse->button() == Qt::LeftButton && iconRect().contains(at) &&
+            iconClicked_.isValid() &&
+            iconClicked_.elapsed() <= QApplication::doubleClickInterval()) {
+            iconClicked_.invalidate();
+            menu->close();
+            form_->close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QMenu* TMSOfficeCaption::ShowSystemMenu(QPoint globalPos) {
+    // The entries a window of these border icons has: restoring, minimising and the size box
+    // only come with a minimise or maximise box.
+    const int icons = form_->BorderIcons();
+    const bool sizeBoxes = icons & (biMinimize | biMaximize);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("SystemMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    menu->setFont(MsSansSerifFont());
+    menu->installEventFilter(this);
+    if (sizeBoxes) {
+        QAction* restore = menu->addAction(QStringLiteral("Przywróć"));
+        restore->setEnabled(form_->isMinimized() || form_->isMaximized());
+        connect(restore, &QAction::triggered, form_, &QWidget::showNormal);
+    }
+    QAction* move = menu->addAction(QStringLiteral("Przenieś"));
+    connect(move, &QAction::triggered, this, [this] {
+        const QPoint at = QCursor::pos();
+        startMove(at);
+        grabMouse();
+    });
+    if (sizeBoxes) {
+        QAction* minimize = menu->addAction(QStringLiteral("Minimalizuj"));
+        minimize->setEnabled(icons & biMinimize);
+        connect(minimize, &QAction::triggered, form_, &QWidget::showMinimized);
+    }
+    menu->addSeparator();
+    QAction* close = menu->addAction(QStringLiteral("Zamknij\tAlt+F4"));
+    menu->setDefaultAction(close);
+    connect(close, &QAction::triggered, form_, &QWidget::close);
+    menu->popup(globalPos);
+    return menu;
 }

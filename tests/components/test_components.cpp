@@ -170,6 +170,44 @@ private slots:
         QCOMPARE(QColor(frame.pixel(form_->width() - 1, 100)), QColor(Qt::black));
     }
 
+    // The system menu opens from a right click on the bar, from Alt+Space and from a click on
+    // the icon; a second click on the icon, as a double click, closes the window.
+    void systemMenuOpensThreeWaysAndDoubleClickCloses() {
+        form_->SetBorderIcons(biSystemMenu | biMinimize);
+        form_->SetCaption("Kwarx #1 ");
+        auto* bar = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        bar->SetIcon(QIcon(icon));
+        form_->Show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto openMenu = [] {
+            QWidget* popup = QApplication::activePopupWidget();
+            return popup && popup->objectName() == "SystemMenu" ? popup : nullptr;
+        };
+        QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(150, 9));
+        QTRY_VERIFY(openMenu());
+        openMenu()->close();
+        QTRY_VERIFY(!openMenu());
+        QTest::keyClick(form_.get(), Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(openMenu());
+        openMenu()->close();
+        QTRY_VERIFY(!openMenu());
+
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(8, 9));
+        QTRY_VERIFY(openMenu());
+        QVERIFY(form_->isVisible());
+        QWidget* menu = openMenu();
+        QTest::mouseRelease(menu, Qt::LeftButton, {},
+                            menu->mapFromGlobal(bar->mapToGlobal(QPoint(8, 9))));
+        QVERIFY(openMenu());
+        QTest::mousePress(menu, Qt::LeftButton, {},
+                          menu->mapFromGlobal(bar->mapToGlobal(QPoint(8, 9))));
+        QTRY_VERIFY(!form_->isVisible());
+        QVERIFY(!openMenu());
+    }
+
     void trayClickBringsTheOwnerForwardFirst() {
         TWinTaskbar tray(form_.get(), "WinTaskbar1", QIcon());
         form_->Show();

@@ -1,6 +1,7 @@
 #include "../support/TestSupport.h"
 
 #include "components/TJPEGImage.h"
+#include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +105,39 @@ private slots:
         QVERIFY(FORM1->SectionButtons.front()->testAttribute(Qt::WA_SetCursor));
         // Start-up went on: the options window exists.
         QVERIFY(Opcje != nullptr);
+    }
+
+    // The system menu of each window with a caption bar has the entries its border icons allow.
+    void systemMenus_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("main window")
+            << "FORM1"
+            << QStringList{"Przywróć (off)", "Przenieś", "Minimalizuj", "-", "Zamknij\tAlt+F4"};
+        QTest::newRow("photo viewer")
+            << "ZDJECIE" << QStringList{"Przenieś", "-", "Zamknij\tAlt+F4"};
+        QTest::newRow("options") << "Opcje" << QStringList{"Przenieś", "-", "Zamknij\tAlt+F4"};
+    }
+    void systemMenus() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, entries);
+        ReaderUnderTest reader;
+        TForm* form = nullptr;
+        for (TForm* f : Application->Forms())
+            if (f->objectName() == window)
+                form = f;
+        QVERIFY(form);
+        auto* bar = form->findChild<TMSOfficeCaption*>("MSOfficeCaption1");
+        QVERIFY(bar);
+        form->Show();
+        QMenu* menu = bar->ShowSystemMenu(bar->mapToGlobal(QPoint(0, bar->height())));
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            shown << (action->isSeparator()
+                          ? "-"
+                          : action->text() + (action->isEnabled() ? "" : " (off)"));
+        menu->close();
+        QCOMPARE(shown, entries);
     }
 
     void longProgramDirectoryCutsThePictureName() {
