@@ -47,7 +47,7 @@ void PrepareScaling() {
 void PrepareUserInterface() {
     // The desktop entry's name: task bars and Wayland's app id find the program's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARX_APP_ID));
-    RegisterFontSubstitutes();
+    RegisterFonts();
     auto* translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_pl"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

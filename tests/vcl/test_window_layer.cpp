@@ -8,11 +8,14 @@
 #include "vcl/TNotebook.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -254,6 +257,47 @@ private slots:
         QCOMPARE(byQt->size(), bySetter->size());
         QCOMPARE(inherited->size(), bySetter->size());
         QCOMPARE(fixed->size(), QSize(40, 10));
+    }
+
+    // MS Sans Serif at scale 1 is the crisp bitmap face with its old metrics; where the bitmap
+    // face has no style of its own, an unsmoothed fully hinted Liberation Sans; scaled up, a
+    // smoothed vector face. Arial is always Liberation Sans.
+    void fonts_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("crisp");
+        QTest::addColumn<int>("lineHeight");
+        QTest::newRow("MS Sans Serif 11")
+            << MsSansSerifFontAtScale(1, 11) << "MS Sans Serif" << true << 13;
+        QTest::newRow("MS Sans Serif 11 bold")
+            << MsSansSerifFontAtScale(1, 11, fsBold) << "Liberation Sans" << true << 0;
+        QTest::newRow("MS Sans Serif 11 at scale 2")
+            << MsSansSerifFontAtScale(2, 11) << "Liberation Sans" << false << 0;
+        QTest::newRow("Arial 13 bold") << ArialFont(13, fsBold) << "Liberation Sans" << false << 0;
+    }
+    void fonts() {
+        QFETCH(QFont, font);
+        QFETCH(QString, family);
+        QFETCH(bool, crisp);
+        QFETCH(int, lineHeight);
+        QCOMPARE(QFontInfo(font).family(), family);
+        if (lineHeight) {
+            const QFontMetrics metrics(font);
+            QCOMPARE(metrics.height(), lineHeight);
+            QCOMPARE(metrics.ascent(), 11);
+        }
+        QImage image(200, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(2, 15, "Ustawienia Dźwięki Muzyka");
+        painter.end();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        QCOMPARE(colours.size() == 2, crisp);
     }
 
     // The edges of a bevel: which colour each corner and side takes.
