@@ -127,6 +127,18 @@ bool ClickAt(const QString& display, QPoint at) {
                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool PressAt(const QString& display, QPoint at) {
+    return runTool(display,
+                   {QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+bool ReleaseAt(const QString& display, QPoint at) {
+    return runTool(display,
+                   {QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 bool PressKey(const QString& display, const QString& key) {
     return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("key"), key});
 }

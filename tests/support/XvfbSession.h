@@ -26,6 +26,9 @@ QRect FindWindow(const QString& display, const QString& title);
 
 // Moves the pointer to `at` (root coordinates) and clicks the left button, with xdotool.
 bool ClickAt(const QString& display, QPoint at);
+// Moves the pointer to `at` and presses the left button there, or lets it go there.
+bool PressAt(const QString& display, QPoint at);
+bool ReleaseAt(const QString& display, QPoint at);
 bool PressKey(const QString& display, const QString& key);
 
 // The server of a test program run by RunUnderXvfb.
@@ -34,7 +37,7 @@ void SetTestXvfb(std::unique_ptr<XvfbSession> session);
 
 // The main function of a test program whose test class drives real programs in an Xvfb
 // server of its own; the test itself is a client of that server too, so it can look at it.
-template <class Test> int RunUnderXvfb(int argc, char** argv) {
+template <class Test, class App = QGuiApplication> int RunUnderXvfb(int argc, char** argv) {
     SetTestXvfb(std::make_unique<XvfbSession>());
     if (TestXvfb().running()) {
         qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
@@ -42,7 +45,7 @@ template <class Test> int RunUnderXvfb(int argc, char** argv) {
     }
     int status = 1;
     {
-        QGuiApplication app(argc, argv);
+        App app(argc, argv);
         Test test;
         status = QTest::qExec(&test, argc, argv);
     }
