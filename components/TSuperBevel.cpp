@@ -1,7 +1,8 @@
 #include "components/TSuperBevel.h"
 
+#include "vcl/Edges.h"
+
 #include <QPainter>
-#include <qdrawutil.h>
 
 TSuperBevel::TSuperBevel(QWidget* parent, const QString& name, const QRect& rect, TShape shape,
                          TStyle style)
@@ -24,20 +25,21 @@ void TSuperBevel::SetBevelWidth(int width) {
 
 void TSuperBevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Light, highlight_);
-    colours.setColor(QPalette::Dark, shadow_);
-    const bool sunken = style_ == TStyle::sbLowered;
+    const bool lowered = style_ == TStyle::sbLowered;
+    const QColor first = lowered ? shadow_ : highlight_;
+    const QColor second = lowered ? highlight_ : shadow_;
     switch (shape_) {
     case TShape::sbBox:
-        qDrawShadePanel(&p, rect(), colours, sunken, width_);
+        DrawEdge(p, rect(), {first, second}, width_);
         break;
     case TShape::sbFrame:
-        qDrawShadeRect(&p, rect(), colours, sunken, width_, 0);
+        // Two frames offset by the edge's width: an etched (lowered) or embossed (raised) line.
+        DrawEdge(p, rect().adjusted(0, 0, -width_, -width_), {first, first}, width_);
+        DrawEdge(p, rect().adjusted(width_, width_, 0, 0), {second, second}, width_);
         break;
     case TShape::sbTopLine:
-        p.fillRect(0, 0, width(), width_, sunken ? shadow_ : highlight_);
-        p.fillRect(0, width_, width(), width_, sunken ? highlight_ : shadow_);
+        p.fillRect(0, 0, width(), width_, first);
+        p.fillRect(0, width_, width(), width_, second);
         break;
     }
 }

@@ -17,3 +17,10 @@ void DrawEdge(QPainter& painter, QRect rect, std::initializer_list<EdgeRing> rin
         rect.adjust(1, 1, -1, -1);
     }
 }
+
+void DrawEdge(QPainter& painter, QRect rect, const EdgeRing& ring, int width) {
+    for (int i = 0; i < width; ++i) {
+        DrawEdge(painter, rect, {ring});
+        rect.adjust(1, 1, -1, -1);
+    }
+}

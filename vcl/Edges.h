@@ -25,3 +25,5 @@ struct EdgeRing {
 // Draws one-pixel rings along the inside of `rect`, the first outermost. The bottom-right colour
 // takes the two corners where the colours meet, as in the classic look.
 void DrawEdge(QPainter& painter, QRect rect, std::initializer_list<EdgeRing> rings);
+// The same ring `width` times over: an edge `width` pixels wide.
+void DrawEdge(QPainter& painter, QRect rect, const EdgeRing& ring, int width);

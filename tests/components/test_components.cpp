@@ -2,6 +2,7 @@
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TOskelButton.h"
+#include "components/TSuperBevel.h"
 #include "components/TToolbarButton97.h"
 #include "components/TWinTaskbar.h"
 #include "components/TwiaTile.h"
@@ -206,6 +207,35 @@ private slots:
                           menu->mapFromGlobal(bar->mapToGlobal(QPoint(8, 9))));
         QTRY_VERIFY(!form_->isVisible());
         QVERIFY(!openMenu());
+    }
+
+    // A super bevel's edges as wide as it is told: a lowered box two pixels wide, an etched
+    // frame.
+    void superBevelEdges() {
+        QWidget back;
+        back.resize(20, 10);
+        QPalette palette = back.palette();
+        palette.setColor(QPalette::Window, QColor(1, 2, 3));
+        back.setPalette(palette);
+        back.setAutoFillBackground(true);
+        auto* box = new TSuperBevel(&back, "SuperBevel1", {0, 0, 10, 10},
+                                    TSuperBevel::TShape::sbBox, TSuperBevel::TStyle::sbLowered);
+        box->SetBevelWidth(2);
+        new TSuperBevel(&back, "SuperBevel2", {10, 0, 10, 10}, TSuperBevel::TShape::sbFrame,
+                        TSuperBevel::TStyle::sbLowered);
+        const QImage shot = back.grab().toImage();
+        const QRgb shadow = qRgb(128, 128, 128);
+        const QRgb light = qRgb(255, 255, 255);
+        const QRgb inside = qRgb(1, 2, 3);
+        const struct {
+            QPoint at;
+            QRgb colour;
+        } expected[] = {{{0, 0}, shadow},  {{1, 1}, shadow}, {{2, 2}, inside},  {{9, 9}, light},
+                        {{8, 8}, light},   {{9, 0}, light},  {{10, 0}, shadow}, {{11, 1}, light},
+                        {{18, 8}, shadow}, {{19, 9}, light}, {{14, 5}, inside}};
+        for (const auto& e : expected)
+            QVERIFY2(shot.pixel(e.at) == e.colour,
+                     qPrintable(QStringLiteral("at %1,%2").arg(e.at.x()).arg(e.at.y())));
     }
 
     void trayClickBringsTheOwnerForwardFirst() {
