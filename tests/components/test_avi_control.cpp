@@ -1,5 +1,6 @@
 #include "components/TAVIControl.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,23 +87,43 @@ private slots:
         QCOMPARE(control_->geometry(), QRect(176, 8, 168, 43));
     }
 
-    void playsEveryFrameOnceAndStopsAtTheLast() {
+    void playsEveryFrameOnceAtTheClipsRate_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("frameCount");
+        QTest::addColumn<int>("intervalUs");
+        QTest::newRow("the announcement, 12 a second") << kClip << kClipFrames << 1000000 / 12;
+        QTest::newRow("an ffmpeg clip, 10 a second") << kOtherClip << 5 << 100000;
+    }
+
+    void playsEveryFrameOnceAtTheClipsRate() {
+        QFETCH(QString, path);
+        QFETCH(int, frameCount);
+        QFETCH(int, intervalUs);
         QSignalSpy shown(control_, &TAVIControl::FrameShown);
-        control_->SetFileName(kClip);
+        QElapsedTimer clock;
+        qint64 lastFrameAtMs = 0;
+        connect(control_, &TAVIControl::FrameShown, this, [&] { lastFrameAtMs = clock.elapsed(); });
+        control_->SetFileName(path);
+        clock.start();
         control_->SetState(TAVIControl::kPlaying);
-        // The clip lasts three seconds at its rate; the bound only keeps a fault from hanging.
+        QCOMPARE(control_->FrameIntervalUs(), intervalUs);
+        // The bound only keeps a fault from hanging the test.
         QTRY_VERIFY_WITH_TIMEOUT(!control_->Playing(), 20000);
         QList<int> frames;
         for (const QList<QVariant>& signal : shown)
             frames += signal.at(0).toInt();
         QList<int> expected;
-        for (int i = 0; i < kClipFrames; ++i)
+        for (int i = 0; i < frameCount; ++i)
             expected += i;
         QCOMPARE(frames, expected);
-        QCOMPARE(control_->FrameIndex(), kClipFrames - 1);
+        QCOMPARE(control_->FrameIndex(), frameCount - 1);
         QCOMPARE(control_->State(), TAVIControl::kOpen);
-        QTest::qWait(2 * control_->FrameIntervalUs() / 1000); // nothing comes after the last
-        QCOMPARE(shown.size(), kClipFrames);
+        // Frames never come early, only late on a busy machine: the last one is shown no
+        // sooner than its place in the clip.
+        QVERIFY2(lastFrameAtMs >= qint64(frameCount - 1) * intervalUs / 1000,
+                 qPrintable(QString("the last frame came after %1 ms").arg(lastFrameAtMs)));
+        QTest::qWait(2 * intervalUs / 1000); // and nothing comes after it
+        QCOMPARE(shown.size(), frameCount);
     }
 
     void playingAgainReopensTheClipAndStartsFromTheFirstFrame() {
