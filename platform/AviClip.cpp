@@ -92,7 +92,7 @@ struct VideoStream {
 
 class ClipParser {
 public:
-    explicit ClipParser(const QByteArray& file) : bytes_(file) { clip_.file = file; }
+    explicit ClipParser(const QByteArray& file) : bytes_(clip_.file) { clip_.file = file; }
 
     AviClip parse() {
         const QByteArray& file = clip_.file;
