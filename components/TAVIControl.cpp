@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 TAVIControl::TAVIControl(QWidget* parent, const QString& name, const QRect& rect)
     : QWidget(parent) {
@@ -71,6 +72,10 @@ bool TAVIControl::open() {
         frames_ = std::make_unique<AviClipFrames>(std::move(clip));
     } catch (const Error& e) {
         openError_ = e.message();
+        close();
+        return false;
+    } catch (const std::bad_alloc&) {
+        openError_ = QStringLiteral("not enough memory for the clip");
         close();
         return false;
     }
