@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class TAVIControl;
 class TBanner;
 class TComboBox;
 class TGradPan;
@@ -126,6 +127,7 @@ public:
     TSuperBevel* SuperBevel1 = nullptr;
     std::vector<TUrlLabel*> UrlLabels; // the links page's, top to bottom
     TLabel* AnnouncementLabel = nullptr;
+    TAVIControl* AVIControl1 = nullptr;
 
     void ComboBox1Click();
     void ComboBox1Change();

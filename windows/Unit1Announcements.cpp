@@ -1,10 +1,13 @@
 // The announcements page and the clip that its section button starts.
 #include "windows/Unit1.h"
 
+#include "components/TAVIControl.h"
+#include "content/AssetTable.h"
 #include "vcl/Fonts.h"
 #include "vcl/TLabel.h"
 
 void TFORM1::buildAnnouncementsPage(QWidget* page) {
+    AVIControl1 = new TAVIControl(page, QStringLiteral("AVIControl1"), QRect(176, 8, 168, 43));
     AnnouncementLabel =
         new TLabel(page, QStringLiteral("Label4"),
                    QStringLiteral("Na tej stronie możesz umieścić darmową reklamę lub swój banner"),
@@ -14,6 +17,10 @@ void TFORM1::buildAnnouncementsPage(QWidget* page) {
                                         false);
 }
 
-// The clip's control joins the page with the clip reader; until then the page has its
-// label only and the button shows it without a clip.
-void TFORM1::StartAnnouncementClip() {}
+// Every click opens the clip again and plays it once from its first frame: a clip playing
+// once reads as open, so asking for "playing" always starts it anew. A clip that cannot be
+// opened leaves the control empty, and nothing is reported.
+void TFORM1::StartAnnouncementClip() {
+    AVIControl1->SetFileName(AssetFile(Asset::AnnouncementClip));
+    AVIControl1->SetState(TAVIControl::kPlaying);
+}

@@ -6,6 +6,7 @@
 #include "../support/TestSupport.h"
 #include "../support/XvfbSession.h"
 
+#include "components/TAVIControl.h"
 #include "components/TJPEGImage.h"
 #include "components/TUrlLabel.h"
 #include "vcl/TComboBox.h"
@@ -115,8 +116,14 @@ private slots:
         QVERIFY(pixelsNear(shot, {0, 432, 273, 25}, QColor(160, 160, 160), 40) > 273 * 10);
     }
 
+    // With the clip half-way through.
     void announcements() {
+        TAVIControl* clip = FORM1->AVIControl1;
+        FORM1->StartAnnouncementClip();
+        QTRY_VERIFY_WITH_TIMEOUT(clip->FrameIndex() >= clip->FrameCount() / 2, 20000);
         const QImage shot = shoot(38);
+        QVERIFY(pixelsNear(shot, clip->geometry(), Qt::white, 8) <
+                clip->width() * clip->height() * 9 / 10);
         QVERIFY(pixelsNear(shot, {56, 440, 422, 16}, QColor(0, 0, 255), 30) > 400);
     }
 };
