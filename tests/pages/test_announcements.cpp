@@ -8,6 +8,7 @@
 #include "components/TAVIControl.h"
 #include "components/TToolbarButton97.h"
 #include "content/AssetTable.h"
+#include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
