@@ -73,10 +73,11 @@ bool StartUp() {
 }
 
 int RunReader() {
+    // The one audio device of the run, open from here to the end of the program: after the
+    // windows that play through it.
+    ProgramAudio audio;
     TApplication application;
     PrepareUserInterface();
-    // The one audio device of the run, open from here to the end of the program.
-    OpenProgramAudio();
     if (!StartUp())
         return 1;
     const int status = application.Run();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/CHandles.h"
 #include "platform/MidiSequencer.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <fluidsynth/types.h>
 #include <mutex>
 
 class AudioOutput;
@@ -51,8 +51,8 @@ private:
 
     AudioOutput& output_;
     const QString soundFont_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
+    UniqueFluidSettings settings_;
+    UniqueFluidSynth synth_;
     bool open_ = false;
     QByteArray piece_;
     qint64 length_ = 0;
@@ -63,7 +63,7 @@ private:
     // The audio thread renders the player while the user-interface thread replaces or starts
     // it; everything below is shared between the two.
     mutable std::mutex renderLock_;
-    fluid_player_t* player_ = nullptr;
+    UniqueFluidPlayer player_;
     bool playing_ = false;
     bool atEnd_ = false;
     quint64 play_ = 0;

@@ -1,9 +1,8 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/AssetFileOpen.h"
 #include "platform/Error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -39,10 +38,6 @@ void outputMessage(j_common_ptr cinfo) {
     auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, manager->message);
 }
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
 
 // Everything that may be interrupted by the library's error exit lives here, in plain C
 // terms: no object with a destructor is created between setjmp and the last library call.
@@ -104,9 +99,8 @@ bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256
 } // namespace
 
 QImage DecodeJpegFile(const QString& path) {
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    // Some systems open a folder for reading, but it is no file to decode.
-    if (!file || QFileInfo(path).isDir())
+    const UniqueStdioFile file = OpenedAsset::Open(path).ReleaseAsStdio();
+    if (!file)
         throw Error(QStringLiteral("Cannot open file ") + path);
 
     auto errors = std::make_unique<ErrorManager>();

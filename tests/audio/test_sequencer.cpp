@@ -85,11 +85,15 @@ private slots:
             << midiFile(96, {}, 1) + QByteArray("XFIH\0\0\0\x02zz", 10) +
                    midiFile(96, {note + end}).mid(14)
             << std::optional<qint64>(480);
-        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>();
+        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>(480);
+        // What is there plays, whatever the file declares.
         QTest::newRow("a track missing")
-            << midiFile(96, {note + end}, 2) << std::optional<qint64>();
-        QTest::newRow("a note cut short")
-            << midiFile(96, {note.left(7)}) << std::optional<qint64>();
+            << midiFile(96, {note + end}, 2) << std::optional<qint64>(480);
+        QTest::newRow("a note cut short: the track ends at the last whole event")
+            << midiFile(96, {note.left(7)}) << std::optional<qint64>(0);
+        QTest::newRow("a header alone") << midiFile(96, {}, 1) << std::optional<qint64>();
+        QTest::newRow("tracks of nothing but their end")
+            << midiFile(96, {end, end}) << std::optional<qint64>();
         QTest::newRow("data without a status")
             << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
         QTest::newRow("a wave file")
@@ -100,7 +104,8 @@ private slots:
     void lengthOfAMidiSequence() {
         QFETCH(QByteArray, file);
         QFETCH(std::optional<qint64>, length);
-        QCOMPARE(MidiSequenceLength(file), length);
+        const std::optional<MidiPiece> piece = ReadMidiPiece(file);
+        QCOMPARE(piece ? std::optional<qint64>(piece->length) : std::nullopt, length);
     }
 
     void theIssuesMusicSounds() {
