@@ -159,6 +159,7 @@ void FluidSynthSequencer::dropPlayer() {
     player_.reset();
     playing_ = false;
     atEnd_ = false;
+    endDue_ = false;
     fluid_synth_system_reset(synth_.get());
 }
 
@@ -205,6 +206,7 @@ void FluidSynthSequencer::Play(Notify notify) {
     }
     fluid_player_play(player_.get());
     playing_ = true;
+    playedFrames_ = 0;
 }
 
 void FluidSynthSequencer::Resume(Notify) {
@@ -232,24 +234,39 @@ void FluidSynthSequencer::ended(quint64 play) {
 void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
     auto* self = static_cast<FluidSynthSequencer*>(data);
     std::lock_guard lock(self->renderLock_);
+    const int frames = bytes / int(AudioOutput::kChannels * sizeof(qint16));
+    if (self->playing_ || self->endDue_)
+        self->playedFrames_ += frames;
+    if (self->endDue_ && self->playedFrames_ >= kShortestPlayFrames) {
+        self->endDue_ = false;
+        self->postEnd();
+    }
     // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
     if (!self->playing_ && fluid_synth_get_active_voice_count(self->synth_.get()) == 0)
         return;
-    const int frames = bytes / int(AudioOutput::kChannels * sizeof(qint16));
     fluid_synth_write_s16(self->synth_.get(), frames, stream, 0, 2, stream, 1, 2);
 }
 
 // On the audio thread, inside render: the player has reached `tick`. The piece ends with the
 // last event of its longest track; the player itself would report that only once the last
-// notes have died away.
+// notes have died away. A piece of (almost) no length reports its end only after the
+// shortest play, so that playing it again and again is no busy loop.
 int FluidSynthSequencer::tick(void* data, int tick) {
     auto* self = static_cast<FluidSynthSequencer*>(data);
     if (self->atEnd_ || tick < fluid_player_get_total_ticks(self->player_.get()))
         return FLUID_OK;
     self->atEnd_ = true;
     self->playing_ = false;
-    const quint64 play = self->play_;
-    QMetaObject::invokeMethod(
-        &self->userInterface_, [self, play] { self->ended(play); }, Qt::QueuedConnection);
+    if (self->playedFrames_ >= kShortestPlayFrames)
+        self->postEnd();
+    else
+        self->endDue_ = true;
     return FLUID_OK;
+}
+
+// With the render lock held: tells the user-interface thread that this play has ended.
+void FluidSynthSequencer::postEnd() {
+    const quint64 play = play_;
+    QMetaObject::invokeMethod(
+        &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
 }

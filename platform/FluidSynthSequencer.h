@@ -39,6 +39,8 @@ public:
     // The synthesizer's output level: the music about 20 dB under full scale, a little under
     // the effects and clear of clipping.
     static constexpr double kGain = 0.45;
+    // The shortest time a play lasts, however short the piece: a quarter of a second.
+    static constexpr qint64 kShortestPlayFrames = 11025;
 
 private:
     void makeSynth();
@@ -48,6 +50,7 @@ private:
     void ended(quint64 play);
     static void render(void* self, quint8* stream, int bytes);
     static int tick(void* self, int tick);
+    void postEnd(); // with the render lock held
 
     AudioOutput& output_;
     const QString soundFont_;
@@ -66,5 +69,7 @@ private:
     UniqueFluidPlayer player_;
     bool playing_ = false;
     bool atEnd_ = false;
+    bool endDue_ = false;     // the piece has ended, but too soon after its play began
+    qint64 playedFrames_ = 0; // of this play
     quint64 play_ = 0;
 };

@@ -89,7 +89,9 @@ void putNumber(QByteArray& out, qint64 value) {
 // The events of one track in the clean file, written as they are read.
 class TrackWriter {
 public:
-    explicit TrackWriter(qint64 start) : written_(start), last_(start) {}
+    // Every track of the clean file starts at tick 0; this one's first event comes at `start`
+    // or later.
+    explicit TrackWriter(qint64 start) : last_(start) {}
 
     void event(qint64 tick, const char* bytes, qsizetype size) {
         advanceTo(tick);
@@ -142,7 +144,7 @@ private:
     }
 
     QByteArray body_;
-    qint64 written_;
+    qint64 written_ = 0;
     qint64 last_;
     qint64 end_ = 0;
     int events_ = 0;
@@ -229,9 +231,12 @@ QByteArray readTrack(Reader track, qint64 start, const TimeUnit& unit, TrackWrit
             if (status == kSysEx)
                 out.sysEx(tick, data, size);
         } else if (status > 0xef) {
-            // A system message of the wire, with no place in a file.
-            track.skipToStatus();
-            timed = true;
+            // A message of the wire with no place in a file: it is dropped with the data
+            // bytes it has, and the next event follows with its own time as usual.
+            const int count = status == 0xf2 ? 2 : status == 0xf1 || status == 0xf3 ? 1 : 0;
+            quint8 data;
+            for (int i = 0; i < count && track.peek(data) && !(data & 0x80); ++i)
+                track.byte(data);
         } else {
             running = status;
             char message[3] = {char(status)};

@@ -17,9 +17,11 @@ struct MidiPiece {
 // Reads a Standard MIDI File of format 0, 1 or 2 (also inside a RIFF "RMID" file) as
 // well-kept players do, making sense of what is there rather than trusting what the file
 // declares: chunks of other kinds are skipped, running status holds across meta and
-// system-exclusive events, a track that ends early ends at its last whole event, a status
-// byte that has no place inside a track is skipped up to the next status byte, and no length
-// reaches beyond the bytes there. Time in SMPTE frames becomes ticks of a fixed tempo; the
-// tracks of a format 2 file play one after the other. Empty when the bytes make no sense as
-// music at all: no "MThd" header, no time unit, or not a single event in any track.
+// system-exclusive events, a track that ends early ends at its last whole event, a message
+// that has no place inside a track (the status bytes F1 to FE but F7) is skipped with its data
+// bytes, data with no status before it is skipped up to the next status byte, a message cut
+// short by a status byte is dropped, and no length reaches beyond the bytes there. Time in SMPTE
+// frames becomes ticks of a fixed tempo; the tracks of a format 2 file play one after the other.
+// Empty when the bytes make no sense as music at all: no "MThd" header, no time unit, or not a
+// single event in any track.
 std::optional<MidiPiece> ReadMidiPiece(const QByteArray& bytes);
