@@ -14,18 +14,22 @@
 namespace {
 
 // A second net behind the pixel budget: the library refuses to allocate more than this.
-constexpr long kJpegMemoryLimit = 768L * 1024 * 1024;
+constexpr long kJpegMemoryLimit = 200L * 1024 * 1024;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
 
+ErrorManager& managerOf(j_common_ptr cinfo) {
+    return *reinterpret_cast<ErrorManager*>(cinfo->err);
+}
+
 [[noreturn]] void errorExit(j_common_ptr cinfo) {
-    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, manager->message);
-    std::longjmp(manager->jump, 1);
+    (*cinfo->err->format_message)(cinfo, managerOf(cinfo).message);
+    std::longjmp(managerOf(cinfo).jump, 1);
 }
 
 // Warnings (level -1) end decoding like errors; trace messages are ignored.
@@ -35,38 +39,34 @@ void emitMessage(j_common_ptr cinfo, int level) {
 }
 
 void outputMessage(j_common_ptr cinfo) {
-    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, manager->message);
+    (*cinfo->err->format_message)(cinfo, managerOf(cinfo).message);
 }
 
-// Everything that may be interrupted by the library's error exit lives here, in plain C
-// terms: no object with a destructor is created between setjmp and the last library call.
-bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256], int& colours,
-            QString& failure) {
-    jpeg_decompress_struct cinfo{};
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = errorExit;
-    errors.pub.emit_message = emitMessage;
-    errors.pub.output_message = outputMessage;
-    JSAMPROW row = nullptr;
+[[noreturn]] void refuse(j_common_ptr cinfo, const QString& why) {
+    qstrncpy(managerOf(cinfo).message, why.toLocal8Bit().constData(), JMSG_LENGTH_MAX);
+    std::longjmp(managerOf(cinfo).jump, 1);
+}
 
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        failure = QString::fromLocal8Bit(errors.message);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = kJpegMemoryLimit;
+// Every scan of a progressive file is a pass over the whole picture: a file of small scans
+// could make thousands of them.
+void watchScans(j_common_ptr cinfo) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > kJpegScanLimit)
+        refuse(cinfo, QStringLiteral("Picture has more than %1 scans").arg(kJpegScanLimit));
+}
+
+// The library's steps, any of which may leave through the error exit. Nothing here owns
+// anything: a jump out of it leaves nothing behind but what the caller frees.
+void decodeSteps(FILE* file, jpeg_decompress_struct& cinfo, QImage& image, QRgb (&palette)[256],
+                 int& colours) {
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
 
-    if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > kJpegPixelBudget) {
-        failure = QStringLiteral("Picture too large: %1 x %2 pixels")
-                      .arg(cinfo.image_width)
-                      .arg(cinfo.image_height);
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
+    if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > kJpegPixelBudget)
+        refuse(reinterpret_cast<j_common_ptr>(&cinfo),
+               QStringLiteral("Picture too large: %1 x %2 pixels")
+                   .arg(cinfo.image_width)
+                   .arg(cinfo.image_height));
 
     cinfo.out_color_space = JCS_RGB;
     cinfo.quantize_colors = TRUE;
@@ -78,22 +78,41 @@ bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256
     jpeg_start_decompress(&cinfo);
 
     image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_Indexed8);
-    if (image.isNull()) {
-        failure = QStringLiteral("Out of memory");
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
+    if (image.isNull())
+        refuse(reinterpret_cast<j_common_ptr>(&cinfo), QStringLiteral("Out of memory"));
     while (cinfo.output_scanline < cinfo.output_height) {
-        row = image.scanLine(int(cinfo.output_scanline));
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     colours = cinfo.actual_number_of_colors;
     for (int i = 0; i < colours; ++i)
         palette[i] = qRgb(cinfo.colormap[0][i], cinfo.colormap[1][i], cinfo.colormap[2][i]);
-
     jpeg_finish_decompress(&cinfo);
+}
+
+// The decompressor lives and is destroyed here, in plain C terms: the error exit jumps back
+// to the setjmp below, past no object with a destructor.
+bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256], int& colours,
+            QString& failure) {
+    jpeg_decompress_struct cinfo{};
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = errorExit;
+    errors.pub.emit_message = emitMessage;
+    errors.pub.output_message = outputMessage;
+    errors.progress.progress_monitor = watchScans;
+
+    bool decoded = false;
+    if (setjmp(errors.jump) == 0) {
+        jpeg_create_decompress(&cinfo);
+        cinfo.mem->max_memory_to_use = kJpegMemoryLimit;
+        cinfo.progress = &errors.progress;
+        decodeSteps(file, cinfo, image, palette, colours);
+        decoded = true;
+    }
     jpeg_destroy_decompress(&cinfo);
-    return true;
+    if (!decoded)
+        failure = QString::fromLocal8Bit(errors.message);
+    return decoded;
 }
 
 } // namespace
