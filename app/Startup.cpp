@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "platform/EndSignals.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/Fonts.h"
@@ -80,6 +81,9 @@ int RunReader() {
     PrepareUserInterface();
     if (!StartUp())
         return 1;
+    // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
+    // window closes as its close box closes it, and the settings are written.
+    CallOnEndSignals(FORM1, [] { FORM1->Close(); });
     const int status = application.Run();
     application.DestroyForms();
     return status;
