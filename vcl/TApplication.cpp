@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -13,8 +15,21 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// A message box fits its text; a short text would leave the title cut off in the caption
+// bar, so the box is made at least as wide as the title and the caption's buttons.
+void keepTitleInView(QMessageBox& box, const QString& title) {
+    constexpr int kCaptionButtonsAndMargins = 120;
+    const int width =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+        kCaptionButtonsAndMargins;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void showErrorBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    keepTitleInView(box, title);
     box.exec();
 }
 
@@ -110,6 +125,8 @@ std::optional<QString> TApplication::ErrorOf(const std::function<void()>& step) 
         step();
     } catch (const Error& e) {
         return e.message();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemoryMessage();
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <new>
 
 namespace {
 
@@ -106,6 +107,12 @@ private slots:
         app_->Handle([&] { throw Error(message); });
         app_->Handle([] { throw std::runtime_error("bad"); });
         QCOMPARE(boxes_, QStringList({"Kwarx #1|" + shown, "Kwarx #1|bad."}));
+    }
+
+    // Memory running out anywhere is told in the runtime's words, never by a type name.
+    void outOfMemoryIsSaidSo() {
+        app_->Handle([] { throw std::bad_alloc(); });
+        QCOMPARE(boxes_, QStringList{"Kwarx #1|Out of memory."});
     }
 
     void modalShowingAndActivation() {
