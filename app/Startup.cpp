@@ -73,11 +73,13 @@ bool StartUp() {
     return true;
 }
 
-int RunReader() {
+int RunReader(const std::function<void(TApplication&)>& adjust) {
     // The one audio device of the run, open from here to the end of the program: after the
     // windows that play through it.
     ProgramAudio audio;
     TApplication application;
+    if (adjust)
+        adjust(application);
     PrepareUserInterface();
     if (!StartUp())
         return 1;
