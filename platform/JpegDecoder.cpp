@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -42,8 +43,14 @@ void outputMessage(j_common_ptr cinfo) {
     (*cinfo->err->format_message)(cinfo, managerOf(cinfo).message);
 }
 
-[[noreturn]] void refuse(j_common_ptr cinfo, const QString& why) {
-    qstrncpy(managerOf(cinfo).message, why.toLocal8Bit().constData(), JMSG_LENGTH_MAX);
+// Ends the decoding with a message of our own. It is formatted into the error manager in
+// plain C: the jump skips every destructor, so no object that owns memory may be on the way.
+[[noreturn]] __attribute__((format(printf, 2, 3))) void refuse(j_common_ptr cinfo,
+                                                               const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(managerOf(cinfo).message, JMSG_LENGTH_MAX, format, arguments);
+    va_end(arguments);
     std::longjmp(managerOf(cinfo).jump, 1);
 }
 
@@ -52,7 +59,7 @@ void outputMessage(j_common_ptr cinfo) {
 void watchScans(j_common_ptr cinfo) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (decompress->input_scan_number > kJpegScanLimit)
-        refuse(cinfo, QStringLiteral("Picture has more than %1 scans").arg(kJpegScanLimit));
+        refuse(cinfo, "Picture has more than %d scans", kJpegScanLimit);
 }
 
 // The library's steps, any of which may leave through the error exit. Nothing here owns
@@ -63,10 +70,8 @@ void decodeSteps(FILE* file, jpeg_decompress_struct& cinfo, QImage& image, QRgb 
     jpeg_read_header(&cinfo, TRUE);
 
     if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > kJpegPixelBudget)
-        refuse(reinterpret_cast<j_common_ptr>(&cinfo),
-               QStringLiteral("Picture too large: %1 x %2 pixels")
-                   .arg(cinfo.image_width)
-                   .arg(cinfo.image_height));
+        refuse(reinterpret_cast<j_common_ptr>(&cinfo), "Picture too large: %u x %u pixels",
+               unsigned(cinfo.image_width), unsigned(cinfo.image_height));
 
     cinfo.out_color_space = JCS_RGB;
     cinfo.quantize_colors = TRUE;
@@ -79,7 +84,7 @@ void decodeSteps(FILE* file, jpeg_decompress_struct& cinfo, QImage& image, QRgb 
 
     image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_Indexed8);
     if (image.isNull())
-        refuse(reinterpret_cast<j_common_ptr>(&cinfo), QStringLiteral("Out of memory"));
+        refuse(reinterpret_cast<j_common_ptr>(&cinfo), "Out of memory");
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
