@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_mixer.h>
 #include <fluidsynth.h>
+#include <zip.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -27,6 +28,14 @@ void FluidPlayerDeleter::operator()(fluid_player_t* player) const noexcept {
 
 void MixChunkDeleter::operator()(Mix_Chunk* chunk) const noexcept {
     Mix_FreeChunk(chunk);
+}
+
+void ZipArchiveDiscarder::operator()(zip* archive) const noexcept {
+    zip_discard(archive);
+}
+
+void ZipSourceDeleter::operator()(zip_source* source) const noexcept {
+    zip_source_free(source);
 }
 
 UniqueDescriptor::~UniqueDescriptor() {

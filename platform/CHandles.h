@@ -9,6 +9,8 @@
 #include <utility>
 
 struct Mix_Chunk;
+struct zip;
+struct zip_source;
 
 // Owning pointers for the handles of the C libraries the program uses: each frees its handle
 // with the library's own function when it goes, so no handle is ever freed by hand.
@@ -28,12 +30,21 @@ struct FluidPlayerDeleter {
 struct MixChunkDeleter {
     void operator()(Mix_Chunk* chunk) const noexcept;
 };
+// An archive that was never committed is discarded: nothing is written.
+struct ZipArchiveDiscarder {
+    void operator()(zip* archive) const noexcept;
+};
+struct ZipSourceDeleter {
+    void operator()(zip_source* source) const noexcept;
+};
 
 using UniqueStdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
 using UniqueFluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
 using UniqueFluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
 using UniqueFluidPlayer = std::unique_ptr<fluid_player_t, FluidPlayerDeleter>;
 using UniqueMixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
+using UniqueZipArchive = std::unique_ptr<zip, ZipArchiveDiscarder>;
+using UniqueZipSource = std::unique_ptr<zip_source, ZipSourceDeleter>;
 
 // A file descriptor of the system, closed when it goes.
 class UniqueDescriptor {

@@ -104,7 +104,7 @@ private slots:
             << "no synthesizer" << QStringList{"activate"} << QStringList{"open"}
             << QStringList{"Failed to load SoundFont."};
         QTest::newRow("no synthesizer: the music switch tries again")
-            << "no synthesizer" << QStringList{"activate", "F2", "switch", "switch", "close"}
+            << "no synthesizer" << QStringList{"activate", "F2", "music switch", "music switch", "close"}
             << QStringList{"open", "open kwarx.dmd"}
             << QStringList{"Failed to load SoundFont.", "Failed to load SoundFont."};
         QTest::newRow("a device without a message")

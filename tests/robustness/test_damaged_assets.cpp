@@ -2,7 +2,7 @@
 // each of the ways files get damaged or replaced: what the reader sees is the reaction of
 // that asset's consumer, and nothing hangs, balloons or is lost. A case that hangs fails
 // within its time limits and does not hold up the rest.
-#include "ReaderProcess.h"
+#include "TellingReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,14 +141,14 @@ private slots:
         ProgramCopy program;
         QVERIFY(program.write("kwarx.cfg", asset.settings));
         QVERIFY(damage(program.path(asset.file), how));
-        const Reaction want = expected(asset, how, program.path() + "/");
+        const Reaction want = expected(asset, how, program.path());
 
         const QString sound = program.path("sound.raw");
         QStringList environment;
         if (damagedAsset == "dzwiek3")
             environment << "SDL_AUDIODRIVER=disk"
                         << "SDL_DISKAUDIOFILE=" + sound;
-        ReaderProcess reader(program, environment);
+        TellingReader reader(program, environment);
         QVERIFY(reader.process().waitForStarted(5000));
         const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
         if (main.isEmpty())

@@ -1,6 +1,6 @@
 // The real program asked by the system to end, as at the end of a desktop session or by
 // Ctrl+C in a terminal: it closes as its close box closes it, writing its settings.
-#include "ReaderProcess.h"
+#include "TellingReader.h"
 
 #include <QTest>
 #include <csignal>
@@ -18,7 +18,7 @@ private slots:
         QFETCH(int, signal);
         QVERIFY(TestXvfb().running());
         ProgramCopy program; // no settings file: the close writes the defaults
-        ReaderProcess reader(program);
+        TellingReader reader(program);
         QVERIFY(reader.process().waitForStarted(5000));
         if (WaitForWindow(TestXvfb().display(), kMainTitle, reader.process()).isEmpty())
             QFAIL(("no main window; " + reader.describe()).constData());

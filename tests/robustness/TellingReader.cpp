@@ -1,33 +1,21 @@
-#include "ReaderProcess.h"
+#include "TellingReader.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
 ProgramCopy::ProgramCopy() {
-    const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (it.fileName() == QStringLiteral("kwarx") ||
-            it.fileName() == QStringLiteral("kwarx.cfg"))
-            continue;
-        const QString target = dir_.path() + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
+    dir_.remove(QStringLiteral("kwarx"));
     QFile::copy(QStringLiteral(KWARX_READER_TELLING_BOXES), path("kwarx"));
 }
 
-bool ProgramCopy::write(const QString& relative, const QByteArray& bytes) const {
-    QFile file(path(relative));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
+bool ProgramCopy::write(const QString& relative, const QByteArray& bytes) {
+    dir_.write(relative, bytes);
+    return ReadFile(path(relative)) == bytes;
 }
 
-ReaderProcess::ReaderProcess(const ProgramCopy& program, const QStringList& extraEnvironment) {
+TellingReader::TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment) {
     process_.setWorkingDirectory(program.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
@@ -39,14 +27,14 @@ ReaderProcess::ReaderProcess(const ProgramCopy& program, const QStringList& extr
     process_.start(program.path("kwarx"), {});
 }
 
-ReaderProcess::~ReaderProcess() {
+TellingReader::~TellingReader() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(5000);
     }
 }
 
-QStringList ReaderProcess::boxes() {
+QStringList TellingReader::boxes() {
     while (process_.canReadLine()) {
         const QByteArray line = process_.readLine().chopped(1);
         if (line.startsWith("BOX "))
@@ -55,7 +43,7 @@ QStringList ReaderProcess::boxes() {
     return boxes_;
 }
 
-qint64 ReaderProcess::peakMegabytes() const {
+qint64 TellingReader::peakMegabytes() const {
     QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
     if (!status.open(QIODevice::ReadOnly))
         return -1;

@@ -1,29 +1,29 @@
 #pragma once
 
+#include "../support/TestFiles.h"
 #include "../support/XvfbSession.h"
 
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 // A copy of the build's program directory, with the reader that tells its error boxes on
 // its standard output as its program, and no settings file.
 class ProgramCopy {
 public:
     ProgramCopy();
-    QString path(const QString& relative = {}) const { return dir_.filePath(relative); }
-    bool write(const QString& relative, const QByteArray& bytes) const;
+    QString path(const QString& relative = {}) const { return dir_.path() + relative; }
+    bool write(const QString& relative, const QByteArray& bytes);
 
 private:
-    QTemporaryDir dir_;
+    ProgramDirCopy dir_;
 };
 
 // That reader running in the test's X server, started in its program directory; killed if
 // it still runs when this goes.
-class ReaderProcess {
+class TellingReader {
 public:
-    ReaderProcess(const ProgramCopy& program, const QStringList& extraEnvironment = {});
-    ~ReaderProcess();
+    TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment = {});
+    ~TellingReader();
     QProcess& process() { return process_; }
     // The texts of the error boxes shown so far, each with its full stop.
     QStringList boxes();
