@@ -54,6 +54,7 @@ std::error_code writeAndClose(File file, const QByteArray& bytes) {
     if (fsync(fileno(file.get())) != 0)
         return LastSystemError();
 #endif
+    // Closed here rather than by its owner, whose close cannot say that it failed.
     if (std::fclose(file.release()) != 0)
         return LastSystemError();
     return {};
