@@ -58,7 +58,9 @@ void TToolbarButton97::dropMenu() {
 // on to what lies under the mouse (Qt would, on some platforms), so that a press on this
 // button does not drop the menu again at once and a press on another control does not act.
 bool TToolbarButton97::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu_ && event->type() == QEvent::MouseButtonPress) {
+    // The type first: the menu's own destruction passes events through here, and looking at
+    // the guarded menu then would take a dying QWidget for a QMenu.
+    if (event->type() == QEvent::MouseButtonPress && watched == menu_) {
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         if (!menu_->geometry().contains(at))
             menu_->setAttribute(Qt::WA_NoMouseReplay, true);
