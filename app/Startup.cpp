@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "platform/EndSignals.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/Fonts.h"
@@ -72,13 +73,19 @@ bool StartUp() {
     return true;
 }
 
-int RunReader() {
+int RunReader(const std::function<void(TApplication&)>& adjust) {
+    // The one audio device of the run, open from here to the end of the program: after the
+    // windows that play through it.
+    ProgramAudio audio;
     TApplication application;
+    if (adjust)
+        adjust(application);
     PrepareUserInterface();
-    // The one audio device of the run, open from here to the end of the program.
-    OpenProgramAudio();
     if (!StartUp())
         return 1;
+    // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
+    // window closes as its close box closes it, and the settings are written.
+    CallOnEndSignals(FORM1, [] { FORM1->Close(); });
     const int status = application.Run();
     application.DestroyForms();
     return status;

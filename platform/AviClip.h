@@ -35,8 +35,6 @@ struct AviClip {
 // buffer can cost whatever the file says.
 inline constexpr int kMaxClipSide = 16384;
 inline constexpr qint64 kMaxClipPixels = 32LL * 1024 * 1024;
-// The largest clip file that is read at all.
-inline constexpr qint64 kMaxClipFileBytes = 32LL * 1024 * 1024;
 // The frame interval is kept between these bounds, so that a nonsense rate neither floods the
 // event loop nor freezes the picture.
 inline constexpr int kMinFrameIntervalUs = 1000;
@@ -46,6 +44,6 @@ inline constexpr int kMaxFrameIntervalUs = 10 * 1000 * 1000;
 // raises Error with a message that says what is wrong.
 AviClip ReadAviClip(const QByteArray& file);
 
-// Reads the clip file at `path`: a regular file no larger than kMaxClipFileBytes, opened
-// without waiting on it. Failures raise Error.
+// Reads the clip file at `path` through the one asset opener: a regular file no larger than
+// kClipCeiling, opened without waiting on it. Failures raise Error.
 AviClip OpenAviClip(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/FluidSynthSequencer.h"
 
+#include "platform/AssetFileOpen.h"
 #include "platform/AudioOutput.h"
 #include "platform/Error.h"
 #include "platform/MidiFile.h"
@@ -49,9 +50,32 @@ void loadSamplesOnThisThreadAlone() {
         set(1);
 }
 
-[[noreturn]] void raiseLibraryError() {
+QString libraryError() {
     std::lock_guard lock(logLock);
-    throw Error(lastLibraryError);
+    return lastLibraryError;
+}
+
+[[noreturn]] void raiseLibraryError() {
+    throw Error(libraryError());
+}
+
+// The piece in the file, or the sequencer's error: the file cannot be opened, or it is no
+// music (also when it is too large to be any).
+MidiPiece readPiece(const QString& fileName) {
+    OpenedAsset file = OpenedAsset::Open(fileName);
+    if (!file.IsOpen())
+        throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
+    std::optional<MidiPiece> piece;
+    if (file.Size() <= kMusicCeiling) {
+        try {
+            piece = ReadMidiPiece(file.Read(kMusicCeiling));
+        } catch (const Error&) {
+            throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
+        }
+    }
+    if (!piece)
+        throw Error(QStringLiteral("%1 is not a MIDI sequence").arg(fileName));
+    return std::move(*piece);
 }
 
 } // namespace
@@ -65,8 +89,10 @@ FluidSynthSequencer::~FluidSynthSequencer() {
     Close();
     if (synth_)
         Mix_HookMusic(nullptr, nullptr);
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    // The player goes before the synthesizer it plays on, the synthesizer before its settings.
+    player_.reset();
+    synth_.reset();
+    settings_.reset();
 }
 
 void FluidSynthSequencer::makeSynth() {
@@ -74,21 +100,17 @@ void FluidSynthSequencer::makeSynth() {
         return;
     forgetLibraryError();
     if (!settings_) {
-        settings_ = new_fluid_settings();
-        if (!settings_)
-            raiseLibraryError();
-        fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::kSampleRate);
-        fluid_settings_setnum(settings_, "synth.gain", kGain);
+        settings_ = Checked(UniqueFluidSettings(new_fluid_settings()), libraryError);
+        fluid_settings_setnum(settings_.get(), "synth.sample-rate", AudioOutput::kSampleRate);
+        fluid_settings_setnum(settings_.get(), "synth.gain", kGain);
     }
-    fluid_synth_t* synth = new_fluid_synth(settings_);
-    if (!synth)
-        raiseLibraryError();
+    UniqueFluidSynth synth =
+        Checked(UniqueFluidSynth(new_fluid_synth(settings_.get())), libraryError);
     loadSamplesOnThisThreadAlone();
-    if (fluid_synth_sfload(synth, QFile::encodeName(soundFont_).constData(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(synth);
+    if (fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont_).constData(), 1) ==
+        FLUID_FAILED)
         raiseLibraryError();
-    }
-    synth_ = synth;
+    synth_ = std::move(synth);
     Mix_HookMusic(render, this);
 }
 
@@ -111,15 +133,9 @@ void FluidSynthSequencer::Open(const QString& fileName) {
         throw Error(output_.ErrorMessage());
     makeSynth();
     if (!fileName.isEmpty()) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
-        QByteArray piece = file.readAll();
-        const auto length = MidiSequenceLength(piece);
-        if (!length)
-            throw Error(QStringLiteral("%1 is not a MIDI sequence").arg(fileName));
-        piece_ = std::move(piece);
-        length_ = *length;
+        MidiPiece piece = readPiece(fileName);
+        piece_ = std::move(piece.file);
+        length_ = piece.length;
         makePlayer();
     }
     open_ = true;
@@ -130,24 +146,21 @@ void FluidSynthSequencer::makePlayer() {
     forgetLibraryError();
     std::lock_guard lock(renderLock_);
     dropPlayer();
-    fluid_player_t* player = new_fluid_player(synth_);
-    if (!player)
+    UniqueFluidPlayer player =
+        Checked(UniqueFluidPlayer(new_fluid_player(synth_.get())), libraryError);
+    if (fluid_player_add_mem(player.get(), piece_.constData(), size_t(piece_.size())) != FLUID_OK)
         raiseLibraryError();
-    if (fluid_player_add_mem(player, piece_.constData(), size_t(piece_.size())) != FLUID_OK) {
-        delete_fluid_player(player);
-        raiseLibraryError();
-    }
-    fluid_player_set_tick_callback(player, tick, this);
-    player_ = player;
+    fluid_player_set_tick_callback(player.get(), tick, this);
+    player_ = std::move(player);
 }
 
 // The player goes, and with it every note still sounding.
 void FluidSynthSequencer::dropPlayer() {
-    delete_fluid_player(player_);
-    player_ = nullptr;
+    player_.reset();
     playing_ = false;
     atEnd_ = false;
-    fluid_synth_system_reset(synth_);
+    endDue_ = false;
+    fluid_synth_system_reset(synth_.get());
 }
 
 void FluidSynthSequencer::Close() {
@@ -166,7 +179,7 @@ qint64 FluidSynthSequencer::Position() const {
     std::lock_guard lock(renderLock_);
     if (atEnd_)
         return length_;
-    return player_ ? std::min<qint64>(fluid_player_get_current_tick(player_), length_) : 0;
+    return player_ ? std::min<qint64>(fluid_player_get_current_tick(player_.get()), length_) : 0;
 }
 
 void FluidSynthSequencer::Rewind() {
@@ -191,8 +204,9 @@ void FluidSynthSequencer::Play(Notify notify) {
             &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
         return;
     }
-    fluid_player_play(player_);
+    fluid_player_play(player_.get());
     playing_ = true;
+    playedFrames_ = 0;
 }
 
 void FluidSynthSequencer::Resume(Notify) {
@@ -220,24 +234,39 @@ void FluidSynthSequencer::ended(quint64 play) {
 void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
     auto* self = static_cast<FluidSynthSequencer*>(data);
     std::lock_guard lock(self->renderLock_);
-    // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
-    if (!self->playing_ && fluid_synth_get_active_voice_count(self->synth_) == 0)
-        return;
     const int frames = bytes / int(AudioOutput::kChannels * sizeof(qint16));
-    fluid_synth_write_s16(self->synth_, frames, stream, 0, 2, stream, 1, 2);
+    if (self->playing_ || self->endDue_)
+        self->playedFrames_ += frames;
+    if (self->endDue_ && self->playedFrames_ >= kShortestPlayFrames) {
+        self->endDue_ = false;
+        self->postEnd();
+    }
+    // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
+    if (!self->playing_ && fluid_synth_get_active_voice_count(self->synth_.get()) == 0)
+        return;
+    fluid_synth_write_s16(self->synth_.get(), frames, stream, 0, 2, stream, 1, 2);
 }
 
 // On the audio thread, inside render: the player has reached `tick`. The piece ends with the
 // last event of its longest track; the player itself would report that only once the last
-// notes have died away.
+// notes have died away. A piece of (almost) no length reports its end only after the
+// shortest play, so that playing it again and again is no busy loop.
 int FluidSynthSequencer::tick(void* data, int tick) {
     auto* self = static_cast<FluidSynthSequencer*>(data);
-    if (self->atEnd_ || tick < fluid_player_get_total_ticks(self->player_))
+    if (self->atEnd_ || tick < fluid_player_get_total_ticks(self->player_.get()))
         return FLUID_OK;
     self->atEnd_ = true;
     self->playing_ = false;
-    const quint64 play = self->play_;
-    QMetaObject::invokeMethod(
-        &self->userInterface_, [self, play] { self->ended(play); }, Qt::QueuedConnection);
+    if (self->playedFrames_ >= kShortestPlayFrames)
+        self->postEnd();
+    else
+        self->endDue_ = true;
     return FLUID_OK;
+}
+
+// With the render lock held: tells the user-interface thread that this play has ended.
+void FluidSynthSequencer::postEnd() {
+    const quint64 play = play_;
+    QMetaObject::invokeMethod(
+        &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/CHandles.h"
 #include "platform/MidiSequencer.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <fluidsynth/types.h>
 #include <mutex>
 
 class AudioOutput;
@@ -39,6 +39,8 @@ public:
     // The synthesizer's output level: the music about 20 dB under full scale, a little under
     // the effects and clear of clipping.
     static constexpr double kGain = 0.45;
+    // The shortest time a play lasts, however short the piece: a quarter of a second.
+    static constexpr qint64 kShortestPlayFrames = 11025;
 
 private:
     void makeSynth();
@@ -48,11 +50,12 @@ private:
     void ended(quint64 play);
     static void render(void* self, quint8* stream, int bytes);
     static int tick(void* self, int tick);
+    void postEnd(); // with the render lock held
 
     AudioOutput& output_;
     const QString soundFont_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
+    UniqueFluidSettings settings_;
+    UniqueFluidSynth synth_;
     bool open_ = false;
     QByteArray piece_;
     qint64 length_ = 0;
@@ -63,8 +66,10 @@ private:
     // The audio thread renders the player while the user-interface thread replaces or starts
     // it; everything below is shared between the two.
     mutable std::mutex renderLock_;
-    fluid_player_t* player_ = nullptr;
+    UniqueFluidPlayer player_;
     bool playing_ = false;
     bool atEnd_ = false;
+    bool endDue_ = false;     // the piece has ended, but too soon after its play began
+    qint64 playedFrames_ = 0; // of this play
     quint64 play_ = 0;
 };

@@ -1,73 +1,71 @@
 #include "platform/ProgramAudio.h"
 
 #include "platform/AudioOutput.h"
+#include "platform/Error.h"
 #include "platform/FluidSynthSequencer.h"
 #include "platform/SdlSoundService.h"
 
 #include <QCoreApplication>
 #include <QThread>
-#include <future>
-#include <memory>
 
-namespace {
-
-struct Audio {
+struct ProgramAudio::Devices {
     AudioOutput output;
     SdlSoundService effects{output};
     FluidSynthSequencer music{output};
 };
 
-Audio* programAudio = nullptr;
-// The audio device and the synthesizer take a while to get ready (probing sound systems,
-// loading the sound font): that happens on a thread of its own while the windows are built.
-std::future<std::unique_ptr<Audio>> preparing;
+namespace {
+
+// The one that lives now; owned by whoever made it.
+ProgramAudio* current = nullptr;
 SoundService* installedSound = nullptr;
 MidiSequencer* installedSequencer = nullptr;
 
-std::unique_ptr<Audio> prepareAudio(QThread* userInterface) {
-    auto audio = std::make_unique<Audio>();
-    audio->music.Prepare(userInterface);
-    return audio;
-}
-
-void closeAudio() {
-    if (preparing.valid())
-        preparing.get();
-    delete std::exchange(programAudio, nullptr);
-}
-
-void closeAtTheEnd() {
-    static const bool registered = [] {
-        qAddPostRoutine(closeAudio);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
-Audio& audio() {
-    if (!programAudio) {
-        programAudio = preparing.valid() ? preparing.get().release() : new Audio;
-        closeAtTheEnd();
-    }
-    return *programAudio;
+ProgramAudio& currentAudio() {
+    if (!current)
+        throw Error(QStringLiteral("The program's audio is not open"));
+    return *current;
 }
 
 } // namespace
 
-void OpenProgramAudio() {
-    if (programAudio || preparing.valid())
-        return;
-    preparing =
-        std::async(std::launch::async, prepareAudio, QCoreApplication::instance()->thread());
-    closeAtTheEnd();
+ProgramAudio::ProgramAudio() {
+    current = this;
+    QThread* userInterface = QCoreApplication::instance()->thread();
+    preparing_ = std::async(std::launch::async, [userInterface] {
+        auto devices = std::make_unique<Devices>();
+        devices->music.Prepare(userInterface);
+        return devices;
+    });
+}
+
+ProgramAudio::~ProgramAudio() {
+    awaitPreparedDevices();
+    devices_.reset();
+    if (current == this)
+        current = nullptr;
+}
+
+ProgramAudio::Devices& ProgramAudio::awaitPreparedDevices() {
+    if (preparing_.valid())
+        devices_ = preparing_.get();
+    return *devices_;
+}
+
+SoundService& ProgramAudio::Effects() {
+    return awaitPreparedDevices().effects;
+}
+
+MidiSequencer& ProgramAudio::Music() {
+    return awaitPreparedDevices().music;
 }
 
 SoundService& TheSoundService() {
-    return installedSound ? *installedSound : audio().effects;
+    return installedSound ? *installedSound : currentAudio().Effects();
 }
 
 MidiSequencer& TheMidiSequencer() {
-    return installedSequencer ? *installedSequencer : audio().music;
+    return installedSequencer ? *installedSequencer : currentAudio().Music();
 }
 
 void InstallSoundService(SoundService* service) {

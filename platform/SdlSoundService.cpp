@@ -1,9 +1,10 @@
 #include "platform/SdlSoundService.h"
 
+#include "platform/AssetFileOpen.h"
 #include "platform/AudioOutput.h"
+#include "platform/Error.h"
 #include "platform/WaveFile.h"
 
-#include <QFile>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -11,15 +12,23 @@ namespace {
 
 constexpr Uint32 kSyncPollMs = 5;
 
-Mix_Chunk* loadWave(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    if (!IsWavePcm(bytes))
-        return nullptr;
+// The sound of a wave file, or nothing for a file that cannot be played: missing, no regular
+// file, over the ceiling, unreadable or no PCM wave.
+UniqueMixChunk loadWave(const QString& fileName) {
+    OpenedAsset file = OpenedAsset::Open(fileName);
+    if (!file.IsOpen() || file.Size() > kEffectCeiling)
+        return {};
+    std::optional<QByteArray> wave;
+    try {
+        wave = PlayableWavePcm(file.Read(kEffectCeiling));
+    } catch (const Error&) {
+        return {};
+    }
+    if (!wave)
+        return {};
     // The mixer converts the samples into a buffer of its own.
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    return UniqueMixChunk(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->constData(), int(wave->size())), 1));
 }
 
 } // namespace
@@ -34,8 +43,7 @@ void SdlSoundService::stop() {
     if (!playing_)
         return;
     Mix_HaltChannel(AudioOutput::kEffectsChannel);
-    Mix_FreeChunk(playing_);
-    playing_ = nullptr;
+    playing_.reset();
 }
 
 void SdlSoundService::PlaySound(const QString& fileName, int flags) {
@@ -47,7 +55,7 @@ void SdlSoundService::PlaySound(const QString& fileName, int flags) {
     if (!playing_)
         return;
     const bool loop = flags & kSoundLoop;
-    Mix_PlayChannel(AudioOutput::kEffectsChannel, playing_, loop ? -1 : 0);
+    Mix_PlayChannel(AudioOutput::kEffectsChannel, playing_.get(), loop ? -1 : 0);
     if (!(flags & kSoundAsync) && !loop) {
         while (Mix_Playing(AudioOutput::kEffectsChannel))
             SDL_Delay(kSyncPollMs);

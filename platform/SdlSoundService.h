@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/CHandles.h"
 #include "platform/SoundService.h"
 
 class AudioOutput;
-struct Mix_Chunk;
 
 // The sound service on the audio device's effects channel through SDL_mixer. Each request
 // reads its file anew; nothing is kept but the sound now playing.
@@ -20,5 +20,5 @@ private:
     void stop();
 
     AudioOutput& output_;
-    Mix_Chunk* playing_ = nullptr;
+    UniqueMixChunk playing_;
 };

@@ -1,14 +1,14 @@
 #include "platform/WholeFile.h"
 
-#include "platform/Error.h"
+#include "platform/AssetFileOpen.h"
+#include "platform/CHandles.h"
 #include "platform/InOutError.h"
 
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #ifdef _WIN32
 #include <io.h>
@@ -22,10 +22,7 @@ namespace {
 
 constexpr int kPathNotFound = 3;
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+using File = UniqueStdioFile;
 
 File openFile(const QString& path, const char* mode) {
 #ifdef _WIN32
@@ -57,21 +54,30 @@ std::error_code writeAndClose(File file, const QByteArray& bytes) {
     if (fsync(fileno(file.get())) != 0)
         return LastSystemError();
 #endif
+    // Closed here rather than by its owner, whose close cannot say that it failed.
     if (std::fclose(file.release()) != 0)
         return LastSystemError();
     return {};
 }
 
-// A new file beside `path`, under a name nobody else uses; its name, or why none was made.
+// A new file beside `path`, always under the same hidden name that no one else would give a
+// file: a write cut short by a kill or a power cut leaves at most that one file behind, and
+// the next write replaces it. It is made anew each time (never opened as it is), so whatever
+// lies under that name, a link too, is replaced and not written through. Its name, or why
+// none was made.
 std::pair<File, QString> createFileBeside(const QString& path, std::error_code& failure) {
+    const QFileInfo target(path);
+    const QString name =
+        target.path() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".kwarx-new");
+    const fs::path native = nativePath(name);
     for (int attempt = 0;; ++attempt) {
-        const QString name =
-            path + QStringLiteral(".%1.new").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                 QLatin1Char('0'));
+        std::error_code ignored; // creating the file says what went wrong
+        fs::remove(native, ignored);
         File file = openFile(name, "wbx");
         if (file)
             return {std::move(file), name};
         failure = LastSystemError();
+        // Another copy of the program writing at the same moment made it first.
         if (failure != std::errc::file_exists || attempt == 8)
             return {};
     }
@@ -79,20 +85,11 @@ std::pair<File, QString> createFileBeside(const QString& path, std::error_code& 
 
 } // namespace
 
-QByteArray ReadWholeFile(const QString& path) {
-    File file = openFile(path, "rb");
-    if (!file)
-        ThrowInOutError(LastSystemError());
-    QByteArray bytes;
-    char chunk[4096];
-    for (;;) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        if (n < sizeof chunk && std::ferror(file.get()))
-            ThrowInOutError(LastSystemError());
-        bytes.append(chunk, qsizetype(n));
-        if (n < sizeof chunk)
-            return bytes;
-    }
+QByteArray ReadFileStart(const QString& path, qint64 limit) {
+    OpenedAsset file = OpenedAsset::Open(path);
+    if (!file.IsOpen())
+        ThrowInOutError(file.Failure());
+    return file.Read(limit);
 }
 
 namespace {

@@ -6,13 +6,17 @@
 // Small files read and written in one piece. Failures raise the runtime's input/output error
 // (InOutError.h).
 
-// The whole content of the file at `path`.
-QByteArray ReadWholeFile(const QString& path);
+// The content of the file at `path`, but no more than its first `limit` bytes. It is opened
+// as every asset is (AssetFileOpen.h): anything but a regular file, a named pipe or a folder
+// say, is refused as access denied.
+QByteArray ReadFileStart(const QString& path, qint64 limit);
 
 // Makes `bytes` the content of the file at `path`, creating it if need be. The bytes go into
 // a new file beside it, which is then renamed over the old one, so a failed or interrupted
-// write leaves the old file as it was, never an empty or half-written one. A read-only file is
-// refused and kept, as the system refuses to overwrite it.
+// write leaves the old file as it was, never an empty or half-written one. The new file
+// always has the same hidden name beside it (".<name>.kwarx-new"): a write killed half-way
+// leaves that one file at most, and the next write replaces it. A read-only file is refused
+// and kept, as the system refuses to overwrite it.
 void ReplaceWholeFile(const QString& path, const QByteArray& bytes);
 
 // How a caller of its own words the two ways a replacement can fail.

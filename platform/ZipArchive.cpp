@@ -16,10 +16,6 @@ constexpr time_t kEntryTime = 912470400; // 1998-12-01 00:00:00 UTC
 
 } // namespace
 
-void ZipArchive::Discard::operator()(zip* archive) const {
-    zip_discard(archive);
-}
-
 ZipArchive::ZipArchive(const QString& path) : path_(path) {
     int code = 0;
     archive_.reset(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -36,15 +32,14 @@ ZipArchive::~ZipArchive() = default;
 
 void ZipArchive::Add(const QString& name, const QByteArray& bytes, Compression compression) {
     const QByteArray& held = held_.emplace_back(bytes);
-    zip_source_t* source = zip_source_buffer(archive_.get(), held.constData(), held.size(), 0);
+    UniqueZipSource source(zip_source_buffer(archive_.get(), held.constData(), held.size(), 0));
     if (!source)
         fail(path_, zip_strerror(archive_.get()));
     const zip_int64_t index =
-        zip_file_add(archive_.get(), name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
+        zip_file_add(archive_.get(), name.toUtf8().constData(), source.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
         fail(path_, zip_strerror(archive_.get()));
-    }
+    source.release(); // the archive's now
     const zip_uint64_t at = zip_uint64_t(index);
     const zip_int32_t method = compression == Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     if (zip_set_file_compression(archive_.get(), at, method, 9) != 0 ||

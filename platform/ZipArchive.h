@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/CHandles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <list>
-#include <memory>
-
-struct zip;
 
 // A new ZIP archive written in one piece: entries are added in order and the file appears at
 // its path only when Commit succeeds, complete; until then, and after any failure, nothing is
@@ -24,10 +23,7 @@ public:
     void Commit();
 
 private:
-    struct Discard {
-        void operator()(zip* archive) const;
-    };
     QString path_;
-    std::unique_ptr<zip, Discard> archive_;
+    UniqueZipArchive archive_;
     std::list<QByteArray> held_; // the library reads the entries' bytes only when it writes
 };

@@ -2,6 +2,8 @@
 
 #include "vcl/Fonts.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -88,6 +90,14 @@ ErrorBox::ErrorBox(const QString& title, const QString& text)
     grid->addWidget(icon, 0, 0, Qt::AlignTop);
     grid->addWidget(new WrappedText(text, this), 0, 1, Qt::AlignVCenter);
     grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+    // A short message would leave the title cut off in the caption bar: the box is at least
+    // as wide as the title with the caption's buttons beside it.
+    constexpr int kCaptionButtonsAndMargins = 120;
+    const int titleWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    grid->addItem(new QSpacerItem(titleWidth + kCaptionButtonsAndMargins, 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  2, 0, 1, 2);
 }
 
 void ShowErrorBox(const QString& title, const QString& text) {

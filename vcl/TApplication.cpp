@@ -105,6 +105,8 @@ std::optional<QString> TApplication::ErrorOf(const std::function<void()>& step) 
         step();
     } catch (const Error& e) {
         return e.message();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemoryMessage();
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     }

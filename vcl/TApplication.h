@@ -88,5 +88,10 @@ private:
 
 extern TApplication* Application;
 
+// What the user is told when memory ran out: the old runtime's words, not a C++ type name.
+inline QString OutOfMemoryMessage() {
+    return QStringLiteral("Out of memory");
+}
+
 // The result of a modal showing that ends by closing the window.
 inline constexpr int mrCancel = 2;

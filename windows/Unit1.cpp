@@ -111,6 +111,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     // machine without a synthesizer, sound font or sound card is told so once, and the
     // reader goes on without music.
     RunHandler([this] { MediaPlayer1->Open(); });
+    sequencerMissing_ = !MediaPlayer1->IsOpen();
 }
 
 void TFORM1::buildMenuColumn() {
@@ -235,6 +236,9 @@ void TFORM1::FormCreate() {
 // At the first activation after start-up only: a modal window closing hands the focus back
 // without running this again.
 void TFORM1::FormActivate() {
+    // Without a sequencer the reader has just been told so; the music switch tries again.
+    if (sequencerMissing_)
+        return;
     StartOrCloseMusic(*MediaPlayer1, Opcje->Muzyka->Checked());
 }
 

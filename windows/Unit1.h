@@ -136,4 +136,7 @@ private:
     void buildLinksPage(QWidget* page);
     void buildAnnouncementsPage(QWidget* page);
     void showSelectedTip();
+
+    // The automatic open found no sequencer (no synthesizer, sound font or sound card).
+    bool sequencerMissing_ = false;
 };

@@ -8,6 +8,7 @@
 #include "components/TWavePlayer.h"
 #include "content/AssetTable.h"
 #include "content/StoredPictures.h"
+#include "platform/AssetFileOpen.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
@@ -19,7 +20,6 @@
 #include "windows/SettingsFile.h"
 #include "windows/Unit1.h"
 
-#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
@@ -88,10 +88,12 @@ void TOpcje::FormCreate() {
     ToolbarButton972->setCursor(ScreenCursor(crHand));
 
     const QString settingsFile = AssetFile(Asset::Settings);
-    if (!QFileInfo::exists(settingsFile))
+    // Only a file is read: a folder, a named pipe or a device of that name counts as none.
+    if (!IsRegularFile(settingsFile))
         return;
+    // Two lines always lie inside the start that is read; a huge file costs no more.
+    const Settings read = SettingsFromText(ReadFileStart(settingsFile, kSettingsReadLimit));
     // Setting the switches changes their look only: no click handler runs.
-    const Settings read = SettingsFromText(ReadWholeFile(settingsFile));
     Muzyka->SetChecked(read.music);
     dzwiek->SetChecked(read.effects);
 }

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
     PrepareScaling();
     QApplication qt(argc, argv);
+    ProgramAudio audio;
     TApplication application;
     PrepareUserInterface();
-    OpenProgramAudio();
     if (!StartUp())
         return 1;
     ReportFirstPaint(FORM1);

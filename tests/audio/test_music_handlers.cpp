@@ -100,13 +100,16 @@ private slots:
             << "no music file" << QStringList{"activate", "F2", "accept", "credits"}
             << QStringList{"open", "close", "open kwarx.dmd"}
             << QStringList{"Cannot open the file kwarx.dmd."};
-        QTest::newRow("no synthesizer: told at start-up and at the first activation")
-            << "no synthesizer" << QStringList{"activate"} << QStringList{"open", "open kwarx.dmd"}
+        QTest::newRow("no synthesizer: told once at start-up")
+            << "no synthesizer" << QStringList{"activate"} << QStringList{"open"}
+            << QStringList{"Failed to load SoundFont."};
+        QTest::newRow("no synthesizer: the music switch tries again")
+            << "no synthesizer" << QStringList{"activate", "F2", "music switch", "music switch", "close"}
+            << QStringList{"open", "open kwarx.dmd"}
             << QStringList{"Failed to load SoundFont.", "Failed to load SoundFont."};
         QTest::newRow("a device without a message")
-            << "device without a message" << QStringList{"activate"}
-            << QStringList{"open", "open kwarx.dmd"}
-            << QStringList{"Unknown error code.", "Unknown error code."};
+            << "device without a message" << QStringList{"activate"} << QStringList{"open"}
+            << QStringList{"Unknown error code."};
     }
     void sequences() {
         QFETCH(QString, setup);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +38,23 @@ QByteArray midiFile(quint16 division, const QList<QByteArray>& tracks, int track
         file += body;
     }
     return file;
+}
+
+// The file as a RIFF "RMID" file wraps it.
+QByteArray riffMidi(const QByteArray& smf) {
+    QByteArray riff("RIFF");
+    const quint32 size = quint32(4 + 8 + smf.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        riff += char((size >> shift) & 0xff);
+    riff += "RMIDdata";
+    for (int shift = 0; shift < 32; shift += 8)
+        riff += char((quint32(smf.size()) >> shift) & 0xff);
+    return riff + smf;
+}
+
+QByteArray withFormat(QByteArray smf, int format) {
+    smf[9] = char(format);
+    return smf;
 }
 
 QByteArray bytes(std::initializer_list<int> values) {
@@ -85,11 +103,15 @@ private slots:
             << midiFile(96, {}, 1) + QByteArray("XFIH\0\0\0\x02zz", 10) +
                    midiFile(96, {note + end}).mid(14)
             << std::optional<qint64>(480);
-        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>();
+        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>(480);
+        // What is there plays, whatever the file declares.
         QTest::newRow("a track missing")
-            << midiFile(96, {note + end}, 2) << std::optional<qint64>();
-        QTest::newRow("a note cut short")
-            << midiFile(96, {note.left(7)}) << std::optional<qint64>();
+            << midiFile(96, {note + end}, 2) << std::optional<qint64>(480);
+        QTest::newRow("a note cut short: the track ends at the last whole event")
+            << midiFile(96, {note.left(7)}) << std::optional<qint64>(0);
+        QTest::newRow("a header alone") << midiFile(96, {}, 1) << std::optional<qint64>();
+        QTest::newRow("tracks of nothing but their end")
+            << midiFile(96, {end, end}) << std::optional<qint64>();
         QTest::newRow("data without a status")
             << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
         QTest::newRow("a wave file")
@@ -100,7 +122,96 @@ private slots:
     void lengthOfAMidiSequence() {
         QFETCH(QByteArray, file);
         QFETCH(std::optional<qint64>, length);
-        QCOMPARE(MidiSequenceLength(file), length);
+        const std::optional<MidiPiece> piece = ReadMidiPiece(file);
+        QCOMPARE(piece ? std::optional<qint64>(piece->length) : std::nullopt, length);
+    }
+
+    // Files that other programs write and well-kept players play: middle C for 0.4 s, then
+    // from 0.5 s the A above it for 0.4 s. Both notes sound, also when the file is damaged
+    // between them.
+    void musicThatPlayersPlaySounds_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray cOn = bytes({0x00, 0x90, 60, 100});
+        const QByteArray cOff = bytes({0x83, 0x00, 0x80, 60, 0});
+        const QByteArray aOn = bytes({0x60, 0x90, 69, 100});
+        const QByteArray aOff = bytes({0x83, 0x00, 0x80, 69, 0});
+        const QByteArray end = bytes({0x60, 0xff, 0x2f, 0x00});
+        const QByteArray text = bytes({0x00, 0xff, 0x01, 0x03, 'a', 'b', 'c'});
+        // A message for no maker's device, which changes nothing.
+        const QByteArray sysex = bytes({0x00, 0xf0, 0x03, 0x7d, 0x01, 0xf7});
+        // The notes as running status writes them: one status, then note-ons of velocity 0
+        // for the ends.
+        const QByteArray runningAfter =
+            bytes({0x83, 0x00, 60, 0, 0x60, 69, 100, 0x83, 0x00, 69, 0});
+        QTest::newRow("a chunk of another kind between header and track")
+            << midiFile(480, {}, 1) + QByteArray("XFIH\0\0\0\x02zz", 10) +
+                   midiFile(480, {cOn + cOff + aOn + aOff + end}).mid(14);
+        QTest::newRow("running status across a meta event")
+            << midiFile(480, {cOn + text + runningAfter + end});
+        QTest::newRow("running status across a system-exclusive event")
+            << midiFile(480, {cOn + sysex + runningAfter + end});
+        // Undefined, song select and real-time bytes, each with its own time.
+        QTest::newRow("status bytes with no place in a file")
+            << midiFile(480, {cOn + bytes({0x00, 0xf4, 0x00, 0xf3, 0x01, 0x00, 0xf9}) + cOff +
+                              bytes({0x00, 0xfe}) + aOn + aOff + end});
+        // The first track lost the last byte of its end: it runs one byte into the second.
+        const QByteArray aOnInATrackOfItsOwn = bytes({0x83, 0x60, 0x90, 69, 100});
+        QByteArray lostByte = midiFile(480, {cOn + cOff + end, aOnInATrackOfItsOwn + aOff + end});
+        lostByte.remove(14 + 8 + cOn.size() + cOff.size() + end.size() - 1, 1);
+        QTest::newRow("a byte missing at the end of the first track") << lostByte;
+        QTest::newRow("the last byte missing")
+            << midiFile(480, {cOn + cOff + aOn + aOff + end}).chopped(1);
+        QTest::newRow("inside a RIFF file")
+            << riffMidi(midiFile(480, {cOn + cOff + aOn + aOff + end}));
+        QTest::newRow("format 2: one sequence after the other")
+            << withFormat(midiFile(480, {cOn + cOff, aOn + aOff + end}), 2);
+    }
+    void musicThatPlayersPlaySounds() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kwarx.dmd"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+
+        DiskRecording recording;
+        recording.sequencer().Open(path);
+        recording.sequencer().Play([](Report) {});
+        const qint64 start = recording.frames();
+        QVERIFY(recording.waitFor(double(start) / AudioOutput::kSampleRate + 1.2));
+        const std::vector<float> played = recording.finish();
+        const double c = ToneLevel(played, start + FramesOf(0.1), FramesOf(0.25), 261.63);
+        const double a = ToneLevel(played, start + FramesOf(0.6), FramesOf(0.25), 440.0);
+        QVERIFY2(c > 0.005, qPrintable(QString::number(c)));
+        QVERIFY2(a > 0.005, qPrintable(QString::number(a)));
+    }
+
+    // A piece that ends where it begins plays again and again as the music loops it, but
+    // no more often than a few times a second.
+    void aPieceOfNoLengthIsNoBusyLoop() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kwarx.dmd"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(midiFile(480, {bytes({0x00, 0x90, 60, 100, 0x00, 0xff, 0x2f, 0x00})}));
+        out.close();
+        DiskRecording recording;
+        InstallMidiSequencer(&recording.sequencer());
+        int ends = 0;
+        {
+            TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
+            player.SetFileName(path);
+            player.OnNotify = [&] {
+                ++ends;
+                ContinueOrCloseMusic(player, true);
+            };
+            StartOrCloseMusic(player, true);
+            const qint64 start = recording.frames();
+            QVERIFY(recording.waitFor(double(start) / AudioOutput::kSampleRate + 1.0));
+        }
+        InstallMidiSequencer(nullptr);
+        QVERIFY2(ends >= 1 && ends <= 5, qPrintable(QString::number(ends)));
     }
 
     void theIssuesMusicSounds() {
@@ -195,26 +306,40 @@ private slots:
     }
 
     void filesThatAreNoMusicRaiseTheSequencersError_data() {
+        QTest::addColumn<QString>("kind"); // "file" with the content, or what else is there
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text") << QByteArray("To nie jest muzyka.\r\n")
+        QTest::newRow("text") << "file" << QByteArray("To nie jest muzyka.\r\n")
                               << "%1 is not a MIDI sequence";
-        QTest::newRow("a wave file")
-            << ReadFile(kProgramDir + "DZWIEK/dzwiek3.dmd") << "%1 is not a MIDI sequence";
-        QTest::newRow("a piece cut short")
-            << ReadFile(kLoopPiece).left(40) << "%1 is not a MIDI sequence";
-        QTest::newRow("missing") << QByteArray() << "Cannot open the file %1";
+        QTest::newRow("a wave file") << "file" << ReadFile(kProgramDir + "DZWIEK/dzwiek3.dmd")
+                                     << "%1 is not a MIDI sequence";
+        QTest::newRow("a piece cut short before its first event")
+            << "file" << ReadFile(kLoopPiece).left(25) << "%1 is not a MIDI sequence";
+        QTest::newRow("a header alone")
+            << "file" << midiFile(96, {}, 1) << "%1 is not a MIDI sequence";
+        QTest::newRow("far larger than any music")
+            << "sparse" << QByteArray() << "%1 is not a MIDI sequence";
+        QTest::newRow("missing") << "none" << QByteArray() << "Cannot open the file %1";
+        QTest::newRow("a folder") << "folder" << QByteArray() << "Cannot open the file %1";
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "Cannot open the file %1";
     }
     void filesThatAreNoMusicRaiseTheSequencersError() {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("kwarx.dmd"));
-        if (!content.isEmpty()) {
+        if (kind == "file" || kind == "sparse") {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(content);
+            if (kind == "sparse")
+                QVERIFY(out.resize(qint64(1) << 30));
         }
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(file));
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         DiskRecording recording;
         InstallMidiSequencer(&recording.sequencer());
         TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));

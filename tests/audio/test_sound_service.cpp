@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -38,6 +39,7 @@ private slots:
         QByteArray truncatedFormat = tone.left(28);
         QByteArray oversizedChunk =
             tone.left(12) + QByteArray("junk\xff\xff\0\0", 8) + tone.mid(12);
+        QByteArray cutShort = tone.left(tone.size() / 2);
         QTest::newRow("16-bit PCM") << tone << true;
         QTest::newRow("PCM after an odd-sized chunk") << listFirst << true;
         QTest::newRow("IEEE float samples") << withFormatTag(tone, 3) << false;
@@ -45,6 +47,10 @@ private slots:
         QTest::newRow("a RIFF AVI") << tone.left(8) + "AVI " + tone.mid(12) << false;
         QTest::newRow("format chunk cut short") << truncatedFormat << false;
         QTest::newRow("chunk longer than the file") << oversizedChunk << false;
+        QTest::newRow("samples cut short") << cutShort << true;
+        QTest::newRow("no samples") << tone.left(36) << false;
+        QTest::newRow("samples before the format")
+            << tone.left(12) + tone.mid(36) + tone.mid(12, 24) << false;
         QTest::newRow("MIDI") << ReadFile(kProgramDir + "kwarx.dmd") << false;
         QTest::newRow("text") << QByteArray("RIFF to nie jest plik dzwiekowy\r\n") << false;
         QTest::newRow("empty") << QByteArray() << false;
@@ -52,7 +58,28 @@ private slots:
     void recognisesWavePcmByContent() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, pcm);
-        QCOMPARE(IsWavePcm(bytes), pcm);
+        QCOMPARE(PlayableWavePcm(bytes).has_value(), pcm);
+    }
+
+    // A data chunk may promise more than the file holds; what reaches the mixer declares only
+    // the samples that are there.
+    void declaredSizesShrinkToTheBytesThere_data() {
+        QTest::addColumn<quint32>("declared");
+        QTest::addColumn<int>("there");
+        QTest::newRow("4 GB promised in a 48-byte file") << 0xffffffffu << 4;
+        QTest::newRow("cut in the middle") << 8000u << 3001;
+        QTest::newRow("honest") << 100u << 100;
+    }
+    void declaredSizesShrinkToTheBytesThere() {
+        QFETCH(quint32, declared);
+        QFETCH(int, there);
+        QByteArray wave = ToneWave(440, 0.1).left(44 + there);
+        qToLittleEndian<quint32>(declared, wave.data() + 40);
+        const std::optional<QByteArray> playable = PlayableWavePcm(wave);
+        QVERIFY(playable);
+        QCOMPARE(playable->size(), 44 + there);
+        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 40), quint32(there));
+        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 4), quint32(36 + there));
     }
 
     void everyEffectOfTheIssueSounds_data() {

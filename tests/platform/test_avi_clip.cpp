@@ -1,4 +1,5 @@
 #include "AviBuilder.h"
+#include "platform/AssetFileOpen.h"
 #include "platform/AviClip.h"
 #include "platform/AviClipFrames.h"
 #include "platform/Error.h"
@@ -318,7 +319,7 @@ private slots:
         const QString huge = dir.filePath("huge.cdm");
         QFile big(huge);
         QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(kMaxClipFileBytes + 1));
+        QVERIFY(big.resize(kClipCeiling + 1));
         big.close();
         QVERIFY(openError(huge).contains("is larger than"));
 

@@ -2,11 +2,13 @@
 #include "platform/JpegDecoder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +26,11 @@ QByteArray goodJpeg(int width, int height) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
     return bytes;
+}
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The same file with the frame header claiming another size.
@@ -74,6 +81,13 @@ private slots:
             << good.left(good.size() / 2) << "Premature end of JPEG file";
         QTest::newRow("enormous picture refused before decoding")
             << withClaimedSize(good, 60000, 60000) << "Picture too large: 60000 x 60000 pixels";
+        // cjpeg -arithmetic -progressive of 16 x 16 pixels, the frame header patched to claim
+        // 8192 x 8192: 367 bytes that would cost seconds and hundreds of megabytes.
+        QTest::newRow("a small progressive file promising a huge picture")
+            << fixture("promises_8192x8192.jpg") << "Picture too large: 8192 x 8192 pixels";
+        // cjpeg -arithmetic -scans with 77 scans of successive approximation.
+        QTest::newRow("too many scans")
+            << fixture("many_scans.jpg") << "Picture has more than 64 scans";
     }
     void refusesBadFiles() {
         QFETCH(QByteArray, bytes);
@@ -92,6 +106,31 @@ private slots:
         try {
             DecodeJpegFile(path);
             QFAIL("opened a missing file");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), "Cannot open file " + path);
+        }
+    }
+
+    // Anything but a regular file is refused as one that cannot be opened; a named pipe with
+    // no writer would otherwise hold the decoder for good.
+    void onlyRegularFilesAreOpened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a device") << "device";
+    }
+    void onlyRegularFilesAreOpened() {
+        QFETCH(QString, kind);
+        QString path = dir_.filePath(kind + ".cdm");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "device")
+            path = QStringLiteral("/dev/zero");
+        try {
+            DecodeJpegFile(path);
+            QFAIL("decoded what is no file");
         } catch (const Error& e) {
             QCOMPARE(e.message(), "Cannot open file " + path);
         }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,7 +67,7 @@ private slots:
 
     // What the switches show after start-up, by the bytes of the settings file.
     void readsTheSwitches_data() {
-        QTest::addColumn<QString>("kind"); // "file", "none" or "folder"
+        QTest::addColumn<QString>("kind"); // "file", "none" or what else stands there
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("effects");
@@ -104,8 +105,12 @@ private slots:
                                   << none;
         QTest::newRow("byte order mark")
             << "file" << QByteArray("\xef\xbb\xbfTRUE\r\nTRUE\r\n") << false << true << none;
-        QTest::newRow("a folder of that name")
-            << "folder" << QByteArray() << true << true << QStringList{"File access denied."};
+        // Only a file of that name is read; anything else is as good as none.
+        QTest::newRow("a folder of that name") << "folder" << QByteArray() << true << true << none;
+        QTest::newRow("a named pipe of that name")
+            << "pipe" << QByteArray() << true << true << none;
+        QTest::newRow("a link that leads nowhere")
+            << "dangling link" << QByteArray() << true << true << none;
     }
     void readsTheSwitches() {
         QFETCH(QString, kind);
@@ -117,6 +122,10 @@ private slots:
             dir_->write(kSettings, bytes);
         if (kind == "folder")
             QDir().mkpath(dir_->path() + kSettings);
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(dir_->path() + kSettings).constData(), 0600), 0);
+        if (kind == "dangling link")
+            QVERIFY(QFile::link(dir_->path() + "nowhere", dir_->path() + kSettings));
 
         ReaderUnderTest reader(dir_->path());
         QVERIFY(reader.started());

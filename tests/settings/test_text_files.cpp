@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,6 +131,9 @@ private slots:
                                   << "File access denied";
         QTest::newRow("under a regular file") << "under file"
                                               << "Invalid filename";
+        // With no writer, reading a named pipe would wait for good.
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "File access denied";
     }
     void readingFails() {
         QFETCH(QString, setup);
@@ -138,20 +142,23 @@ private slots:
         QString path = dir.filePath("kwarx.cfg");
         if (setup == "folder")
             QDir().mkpath(path);
+        if (setup == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (setup == "under file") {
             writeFile(dir.filePath("plain"), "x");
             path = dir.filePath("plain/kwarx.cfg");
         }
-        QCOMPARE(failureOf([&] { ReadWholeFile(path); }), message);
+        QCOMPARE(failureOf([&] { ReadFileStart(path, 100); }), message);
     }
 
     void readsWholeFile() {
         QTemporaryDir dir;
         const QByteArray bytes = QByteArray(10000, 'a') + QByteArray("\0\x1a\r\n", 4) + "end";
         writeFile(dir.filePath("f"), bytes);
-        QCOMPARE(ReadWholeFile(dir.filePath("f")), bytes);
+        QCOMPARE(ReadFileStart(dir.filePath("f"), 1 << 20), bytes);
+        QCOMPARE(ReadFileStart(dir.filePath("f"), 100), bytes.left(100));
         writeFile(dir.filePath("empty"), {});
-        QCOMPARE(ReadWholeFile(dir.filePath("empty")), QByteArray());
+        QCOMPARE(ReadFileStart(dir.filePath("empty"), 100), QByteArray());
     }
 
     void replacesTheFile_data() {

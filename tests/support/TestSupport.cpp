@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
+#include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 
@@ -15,7 +16,8 @@ QObject* currentTimers = nullptr;
 }
 
 ReaderUnderTest::ReaderUnderTest(const QString& programDir)
-    : timers_(std::make_unique<QObject>()), application_(std::make_unique<TApplication>()) {
+    : audio_(std::make_unique<ProgramAudio>()), timers_(std::make_unique<QObject>()),
+      application_(std::make_unique<TApplication>()) {
     currentTimers = timers_.get();
     if (programDir.isEmpty())
         copy_ = std::make_unique<ProgramDirCopy>();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ProgramAudio;
 class TApplication;
 
 // The error boxes shown while a test runs, instead of real message boxes.
@@ -31,7 +32,8 @@ public:
 
 private:
     std::unique_ptr<ProgramDirCopy> copy_;
-    std::unique_ptr<QObject> timers_; // owns the WhenIdle timers, which end with the reader
+    std::unique_ptr<ProgramAudio> audio_; // outlives the windows that play through it
+    std::unique_ptr<QObject> timers_;     // owns the WhenIdle timers, which end with the reader
     std::unique_ptr<TApplication> application_;
     QList<ShownBox> boxes_;
     bool started_ = false;

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <new>
 
 namespace {
 
@@ -146,6 +147,12 @@ private slots:
         });
         ShowErrorBox("Kwarx #1", "Cannot open file " + path + ".");
         QVERIFY(looked);
+    }
+
+    // Memory running out anywhere is told in the runtime's words, never by a type name.
+    void outOfMemoryIsSaidSo() {
+        app_->Handle([] { throw std::bad_alloc(); });
+        QCOMPARE(boxes_, QStringList{"Kwarx #1|Out of memory."});
     }
 
     void modalShowingAndActivation() {

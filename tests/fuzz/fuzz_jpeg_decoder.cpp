@@ -1,0 +1,15 @@
+// The JPEG decoder on any bytes: it decodes them or raises Error, within its bounds.
+#include "MemoryFile.h"
+#include "platform/Error.h"
+#include "platform/JpegDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const MemoryFile file(data, size);
+    try {
+        const QImage image = DecodeJpegFile(file.path());
+        if (qint64(image.width()) * image.height() > kJpegPixelBudget)
+            __builtin_trap();
+    } catch (const Error&) {
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "../support/TestFiles.h"
+#include "../support/XvfbSession.h"
+
+#include <QProcess>
+#include <QStringList>
+
+// A copy of the build's program directory, with the reader that tells its error boxes on
+// its standard output as its program, and no settings file.
+class ProgramCopy {
+public:
+    ProgramCopy();
+    QString path(const QString& relative = {}) const { return dir_.path() + relative; }
+    bool write(const QString& relative, const QByteArray& bytes);
+
+private:
+    ProgramDirCopy dir_;
+};
+
+// That reader running in the test's X server, started in its program directory; killed if
+// it still runs when this goes.
+class TellingReader {
+public:
+    TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment = {});
+    ~TellingReader();
+    QProcess& process() { return process_; }
+    // The texts of the error boxes shown so far, each with its full stop.
+    QStringList boxes();
+    // Whether it ran and how it ended, the windows on the screen, what its threads are doing.
+    QByteArray describe() const { return DescribeProgram(process_, TestXvfb().display()); }
+    // The most memory it has held so far, in megabytes; -1 when that cannot be told.
+    qint64 peakMegabytes() const;
+
+private:
+    QProcess process_;
+    QStringList boxes_;
+};
+
+inline const QString kMainTitle = QStringLiteral("Kwarx #1 ");
+inline const QString kOptionsTitle = QStringLiteral("Ustawienia ");
+
+// The close button at the right end of a window's caption bar.
+QPoint CloseBoxOf(const QRect& window);
+// Waits for `condition`, looking again every tenth of a second, for at most `ms`.
+bool WaitFor(const std::function<bool()>& condition, int ms = 20000);
+// Presses F2 over the main window until the options window is there; empty if it never is.
+QRect OpenOptionsWithF2(const QRect& main);
+QByteArray ContentOf(const QString& path);
