@@ -90,6 +90,14 @@ private slots:
         for (const QString& entry : expected)
             QVERIFY2(listing.contains(entry), qPrintable(entry + " is not in the package"));
         QVERIFY2(!listing.contains("kwarx.cfg"), "a settings file was packed");
+
+        // What the program needs at run time beyond the libraries it links.
+        const Run depends =
+            runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), package_, "Depends"});
+        QVERIFY2(depends.ok, depends.output.constData());
+        for (const char* package : {"timgm6mb-soundfont", "fonts-liberation2", "fonts-wine",
+                                    "libfluidsynth3", "libsdl2-mixer-2.0-0", "libqt6widgets6"})
+            QVERIFY2(depends.output.contains(package), package);
     }
 
     void lintianFindsNoError() {
