@@ -46,7 +46,8 @@ QFont MsSansSerifFontAtScale(qreal scale, int height, int styles) {
         return makeFont(QStringLiteral("Liberation Sans"), height, styles);
     if (!(styles & (fsBold | fsItalic)) && bitmapFaceInstalled()) {
         QFont font = makeFont(kBitmapFamily, height, styles);
-        font.setStyleStrategy(QFont::PreferBitmap);
+        // Unshaped: the face's ligature table would draw "TM" of "HTML" as one trademark sign.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferBitmap | QFont::PreferNoShaping));
         return font;
     }
     QFont font = makeFont(QStringLiteral("Liberation Sans"), height, styles);

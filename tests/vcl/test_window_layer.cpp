@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <new>
 
@@ -305,6 +306,16 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 colours.insert(image.pixel(x, y));
         QCOMPARE(colours.size() == 2, crisp);
+
+        // Every letter its own glyph: no face may join the "TM" of "HTML" into one sign.
+        QTextLayout layout(QStringLiteral("HTML"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            glyphs += run.glyphIndexes().size();
+        QCOMPARE(glyphs, 4);
     }
 
     // The edges of a bevel: which colour each corner and side takes.
