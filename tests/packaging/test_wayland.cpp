@@ -78,7 +78,12 @@ private slots:
             reader.waitForFinished(2000);
             QFAIL("the reader did not end on SIGTERM");
         }
-        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        // What the program said besides the protocol, should it not end well.
+        QByteArray said;
+        for (const QByteArray& line : (trace + reader.readAll()).split('\n'))
+            if (!line.startsWith('['))
+                said += line + '\n';
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit, said.right(4000).constData());
         QCOMPARE(reader.exitCode(), 0);
         // It closed as its close box closes it: the settings were written.
         QCOMPARE(ReadFile(copy.path() + "kwarx.cfg"), QByteArray("TRUE\r\nTRUE\r\n"));
