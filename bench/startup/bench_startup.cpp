@@ -3,7 +3,7 @@
 // each it takes the time from the start of the process to the moment a window's first paint
 // has been handed to the window system: the minimal program's window, the reader's splash and
 // its main window. Reports the medians, their ratios to the minimal window, and the reader's
-// resident memory once its audio is up. Usage: bench_startup [rounds]
+// resident memory once its audio is up. Usage: bench_startup [rounds] [reader program]
 #include "XDisplay.h"
 #include "platform/FluidSynthSequencer.h"
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir scratch;
     const QString minimal = QStringLiteral(MINIMAL_WINDOW);
-    const QString reader = QStringLiteral(READER);
+    const QString reader = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(READER);
 
     std::vector<double> window, splash, mainWindow;
     long resident = 0, peak = 0;
