@@ -3,6 +3,7 @@
 #include "platform/EndSignals.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
+#include "vcl/FontFolders.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -48,6 +49,7 @@ void PrepareScaling() {
 void PrepareUserInterface() {
     // The desktop entry's name: task bars and Wayland's app id find the program's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARX_APP_ID));
+    LimitFontFolders();
     RegisterFonts();
     auto* translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_pl"),
