@@ -111,8 +111,13 @@ int main(int argc, char** argv) {
         const std::optional<Run> a = run(minimal, {}, 0, display, scratch);
         const std::optional<Run> b =
             run(reader, QStringLiteral("FORM1"), kLingerMs, display, scratch);
-        if (!a || a->painted.empty() || !b || !b->at("START") || !b->at("FORM1")) {
-            std::fprintf(stderr, "round %d failed: a program did not paint its window\n", round);
+        if (!a || a->painted.empty()) {
+            std::fprintf(stderr, "round %d: the minimal window did not paint\n", round);
+            return 1;
+        }
+        if (!b || !b->at("START") || !b->at("FORM1")) {
+            std::fprintf(stderr, "round %d: the reader did not paint its splash and main window\n",
+                         round);
             return 1;
         }
         if (round < 0)
