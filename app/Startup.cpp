@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "platform/EndSignals.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/FontFolders.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -88,6 +90,9 @@ int RunReader(const std::function<void(TApplication&)>& adjust) {
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });
+    // Building the windows left megabytes free inside the allocator; they go back to the system
+    // once the main window is on screen.
+    QTimer::singleShot(1000, qApp, ReleaseFreedMemory);
     const int status = application.Run();
     application.DestroyForms();
     return status;
