@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
     OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
     PrepareScaling();
     QApplication qt(argc, argv);
+    // The audio device is ready before the first page change asks it for an effect.
+    ProgramAudio audio;
     TApplication app;
     application = &app;
     PrepareUserInterface();
-    // The audio device is ready before the first page change asks it for an effect.
-    OpenProgramAudio();
     startReader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
