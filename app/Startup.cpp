@@ -1,8 +1,10 @@
 #include "app/Startup.h"
 
 #include "platform/EndSignals.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
+#include "vcl/FontFolders.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -48,6 +51,7 @@ void PrepareScaling() {
 void PrepareUserInterface() {
     // The desktop entry's name: task bars and Wayland's app id find the program's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARX_APP_ID));
+    LimitFontFolders();
     RegisterFonts();
     auto* translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_pl"),
@@ -86,6 +90,9 @@ int RunReader(const std::function<void(TApplication&)>& adjust) {
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });
+    // Building the windows left megabytes free inside the allocator; they go back to the system
+    // once the main window is on screen.
+    QTimer::singleShot(1000, qApp, ReleaseFreedMemory);
     const int status = application.Run();
     application.DestroyForms();
     return status;

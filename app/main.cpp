@@ -1,5 +1,6 @@
 #include "app/EpubExport.h"
 #include "app/Startup.h"
+#include "vcl/FontFolders.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         return ExportEpub(*book);
     }
+    StartLimitingFontFolders();
     PrepareScaling();
     QApplication qt(argc, argv);
     return RunReader();

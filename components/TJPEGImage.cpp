@@ -18,7 +18,25 @@ void TJPEGImage::SetFileName(const QString& fileName) {
     fileName_ = fileName.left(kMaxFileName);
     if (fileName_.isEmpty())
         return;
-    picture_ = DecodeJpegFile(fileName_);
+    setPicture(DecodeJpegFile(fileName_));
+}
+
+TJPEGImage::DecodedAhead TJPEGImage::DecodeAhead(const QString& fileName) {
+    DecodedAhead ahead{fileName.left(kMaxFileName), {}};
+    if (!ahead.fileName.isEmpty())
+        ahead.picture = std::async(std::launch::async, DecodeJpegFile, ahead.fileName);
+    return ahead;
+}
+
+void TJPEGImage::SetFileName(DecodedAhead decoded) {
+    if (!decoded.picture.valid())
+        return SetFileName(decoded.fileName);
+    fileName_ = decoded.fileName;
+    setPicture(decoded.picture.get());
+}
+
+void TJPEGImage::setPicture(QImage picture) {
+    picture_ = std::move(picture);
     if (autoSize_)
         resize(picture_.size());
     update();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 // A picture control that decodes a JPEG file as soon as its file name is set. It either
 // sizes itself to the picture, keeping its top-left corner, or centres the picture in its area.
@@ -16,6 +17,17 @@ public:
     QString FileName() const { return fileName_; }
     // Decodes the file at once; an error leaves the picture as it was.
     void SetFileName(const QString& fileName);
+
+    // A file being decoded on a worker thread, ahead of the moment its picture is set.
+    struct DecodedAhead {
+        QString fileName;
+        std::future<QImage> picture;
+    };
+    // Starts decoding the file that SetFileName(fileName) would decode.
+    static DecodedAhead DecodeAhead(const QString& fileName);
+    // SetFileName with the file decoded ahead: waits for the decoding and raises its error,
+    // if any, here, as SetFileName would have.
+    void SetFileName(DecodedAhead decoded);
 
     void SetAutoSize(bool on) { autoSize_ = on; }
     void SetCenter(bool on) {
@@ -34,6 +46,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void setPicture(QImage picture);
+
     QString fileName_;
     QImage picture_;
     bool autoSize_ = false;

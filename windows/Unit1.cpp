@@ -65,6 +65,12 @@ constexpr PictureLoad kPictureLoads[] = {
 } // namespace
 
 TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
+    // The pictures are decoded on worker threads while the window is built; FormCreate takes
+    // them in its order, each with its error.
+    static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
+    for (size_t i = 0; i < picturesAhead_.size(); ++i)
+        picturesAhead_[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
+
     SetBorderIcons(biSystemMenu | biMinimize);
     SetClientSize(642, 480);
     SetCaption(QStringLiteral("Kwarx #1 "));
@@ -229,8 +235,13 @@ void TFORM1::FormCreate() {
     for (TOskelButton* button : ActionButtons())
         if (button->isEnabled())
             button->setCursor(ScreenCursor(crHand));
-    for (const PictureLoad& load : kPictureLoads)
-        (this->*load.picture)->SetFileName(AssetFile(load.asset));
+    // Decoded ahead at the first creation; a later one decodes anew.
+    auto ahead = std::exchange(picturesAhead_, {});
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        if (!ahead[i].picture.valid())
+            ahead[i].fileName = AssetFile(kPictureLoads[i].asset);
+        (this->*kPictureLoads[i].picture)->SetFileName(std::move(ahead[i]));
+    }
 }
 
 // At the first activation after start-up only: a modal window closing hands the focus back

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/TJPEGImage.h"
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "vcl/TForm.h"
@@ -13,7 +14,6 @@ class TAVIControl;
 class TBanner;
 class TComboBox;
 class TGradPan;
-class TJPEGImage;
 class TLabel;
 class TMSOfficeCaption;
 class TMediaPlayer;
@@ -96,6 +96,9 @@ public:
     void StartAnnouncementClip();
 
 private:
+    // The four pictures of FormCreate, in its order, decoding since the window began to be built.
+    std::array<TJPEGImage::DecodedAhead, 4> picturesAhead_;
+
     void buildNavigation();
     void buildMenuColumn();
     void buildPages();

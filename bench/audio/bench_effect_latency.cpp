@@ -1,7 +1,10 @@
-// How soon an effect sounds after its request: effects are requested at random moments on
-// the program's audio device, recorded by SDL's disk driver, and each one's first sample in
-// the recording is put on the clock through the time its buffer was mixed. Reports the
-// median and the longest delay. Usage: bench_effect_latency [requests]
+// How soon an effect sounds after its request, through a real sound server: a PulseAudio
+// server of the benchmark's own with a null sink, the program's audio device playing to it
+// through SDL's pulseaudio driver, and a recorder on the sink's monitor that puts every
+// recorded sample on the clock by the server's own latency report. Effects are requested at
+// random moments; each one's delay runs from the request to its first sample at the server.
+// Reports the median and the longest delay. Usage: bench_effect_latency [requests]
+#include "PulseServer.h"
 #include "platform/AudioOutput.h"
 #include "platform/SdlSoundService.h"
 
@@ -9,12 +12,12 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
-#include <SDL2/SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <pulse/simple.h>
 #include <random>
 #include <thread>
 #include <vector>
@@ -24,25 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGoalMs = 30;
-
-// One buffer as the mixer handed it to the device: when, and the frames before it.
-struct Mixed {
-    Clock::time_point at;
-    qint64 firstFrame;
-};
-
-std::vector<Mixed> mixed(100000);
-std::atomic<size_t> mixedCount{0};
-qint64 framesMixed = 0;
-
-void afterMixing(void*, Uint8*, int bytes) {
-    const size_t i = mixedCount.load();
-    if (i < mixed.size()) {
-        mixed[i] = {Clock::now(), framesMixed};
-        mixedCount.store(i + 1);
-    }
-    framesMixed += bytes / (AudioOutput::kChannels * 2);
-}
+// Frames per read from the monitor: the grain of the recording's clock.
+constexpr int kReadFrames = 128;
 
 // A short tone that is loud from its very first sample.
 QByteArray click() {
@@ -62,18 +48,84 @@ QByteArray click() {
     return wave;
 }
 
-// The first frame of each sound that follows a stretch of silence, in the left channel.
-std::vector<qint64> onsets(const QByteArray& raw) {
+// The monitor's samples, left channel, each read stamped with the moment at which the sample
+// after it was at the server.
+class Recorder {
+public:
+    explicit Recorder(const QString& server) {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(AudioOutput::kSampleRate), 2};
+        pa_buffer_attr attributes{};
+        attributes.maxlength = uint32_t(-1);
+        attributes.fragsize = kReadFrames * 4;
+        int error = 0;
+        stream_ = pa_simple_new(server.toLocal8Bit().constData(), "bench_effect_latency",
+                                PA_STREAM_RECORD, PulseServer::kMonitor, "monitor", &spec, nullptr,
+                                &attributes, &error);
+        if (stream_)
+            thread_ = std::thread([this] { record(); });
+    }
+    ~Recorder() {
+        stop();
+        if (stream_)
+            pa_simple_free(stream_);
+    }
+    bool running() const { return stream_ != nullptr; }
+    void stop() {
+        stopping_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    struct Stamp {
+        qint64 frame;         // frames recorded before it
+        Clock::time_point at; // when that frame was at the server
+    };
+    const std::vector<qint16>& samples() const { return samples_; }
+    const std::vector<Stamp>& stamps() const { return stamps_; }
+
+private:
+    void record() {
+        std::vector<qint16> buffer(kReadFrames * 2);
+        int error = 0;
+        while (!stopping_) {
+            if (pa_simple_read(stream_, buffer.data(), buffer.size() * 2, &error) < 0)
+                return;
+            const Clock::time_point now = Clock::now();
+            const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+            for (size_t i = 0; i < buffer.size(); i += 2)
+                samples_.push_back(buffer[i]);
+            stamps_.push_back({qint64(samples_.size()), now - std::chrono::microseconds(latency)});
+        }
+    }
+
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::vector<qint16> samples_;
+    std::vector<Stamp> stamps_;
+};
+
+// The first frame of each sound that follows a stretch of silence.
+std::vector<qint64> onsets(const std::vector<qint16>& samples) {
     std::vector<qint64> found;
-    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
-    const qint64 frames = raw.size() / (AudioOutput::kChannels * 2);
     qint64 quiet = 0;
-    for (qint64 f = 0; f < frames; ++f) {
-        if (std::abs(samples[f * AudioOutput::kChannels]) > 4000 && quiet > 2000)
-            found.push_back(f);
-        quiet = std::abs(samples[f * AudioOutput::kChannels]) == 0 ? quiet + 1 : 0;
+    for (size_t f = 0; f < samples.size(); ++f) {
+        if (std::abs(samples[f]) > 4000 && quiet > 2000)
+            found.push_back(qint64(f));
+        quiet = std::abs(samples[f]) < 64 ? quiet + 1 : 0;
     }
     return found;
+}
+
+// When `frame` was at the server, from the stamp of the read that holds it.
+Clock::time_point atServer(const std::vector<Recorder::Stamp>& stamps, qint64 frame) {
+    const auto read =
+        std::lower_bound(stamps.begin(), stamps.end(), frame + 1,
+                         [](const Recorder::Stamp& s, qint64 f) { return s.frame < f; });
+    const auto& stamp = read == stamps.end() ? stamps.back() : *read;
+    const double before = double(stamp.frame - frame) / AudioOutput::kSampleRate;
+    return stamp.at -
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(before));
 }
 
 } // namespace
@@ -81,20 +133,35 @@ std::vector<qint64> onsets(const QByteArray& raw) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int requests = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    PulseServer server;
+    if (!server.running()) {
+        std::fprintf(stderr, "no PulseAudio server could be started\n");
+        return 1;
+    }
     QTemporaryDir dir;
     const QString effect = dir.filePath("click.wav");
     QFile file(effect);
     file.open(QIODevice::WriteOnly);
     file.write(click());
     file.close();
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("played.raw")));
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    qputenv("PULSE_SINK", PulseServer::kSink);
 
+    Recorder recorder(server.address());
+    if (!recorder.running()) {
+        std::fprintf(stderr, "cannot record from the server's monitor\n");
+        return 1;
+    }
     std::vector<Clock::time_point> asked;
     {
         AudioOutput output;
+        if (!output.IsOpen()) {
+            std::fprintf(stderr, "the audio device did not open on the server\n");
+            return 1;
+        }
         SdlSoundService effects(output);
-        Mix_SetPostMix(afterMixing, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         std::mt19937 random(1998);
         std::uniform_int_distribution<int> pause(120, 320);
         for (int i = 0; i < requests; ++i) {
@@ -102,34 +169,27 @@ int main(int argc, char** argv) {
             asked.push_back(Clock::now());
             effects.PlaySound(effect, kSoundAsync);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Mix_SetPostMix(nullptr, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
+    recorder.stop();
 
-    QFile played(dir.filePath("played.raw"));
-    played.open(QIODevice::ReadOnly);
-    const std::vector<qint64> starts = onsets(played.readAll());
+    const std::vector<qint64> starts = onsets(recorder.samples());
     if (starts.size() != asked.size()) {
         std::fprintf(stderr, "%zu requests, %zu sounds heard\n", asked.size(), starts.size());
         return 1;
     }
     std::vector<double> delays;
-    const size_t buffers = mixedCount.load();
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const auto buffer =
-            std::upper_bound(mixed.begin(), mixed.begin() + long(buffers), starts[i],
-                             [](qint64 frame, const Mixed& m) { return frame < m.firstFrame; });
-        const Mixed& in = *(buffer - 1);
-        const double intoBuffer = double(starts[i] - in.firstFrame) / AudioOutput::kSampleRate;
-        delays.push_back(std::chrono::duration<double, std::milli>(in.at - asked[i]).count() +
-                         intoBuffer * 1000);
-    }
+    for (size_t i = 0; i < starts.size(); ++i)
+        delays.push_back(std::chrono::duration<double, std::milli>(
+                             atServer(recorder.stamps(), starts[i]) - asked[i])
+                             .count());
     std::sort(delays.begin(), delays.end());
     const auto within =
         std::count_if(delays.begin(), delays.end(), [](double d) { return d <= kGoalMs; });
-    std::printf("effects requested: %zu\nmedian delay:      %.1f ms\nlongest delay:     %.1f ms "
+    std::printf("through PulseAudio (null sink, recorded from its monitor), %d-frame buffers\n"
+                "effects requested: %zu\nmedian delay:      %.1f ms\nlongest delay:     %.1f ms "
                 "(goal: at most %.0f)\nwithin the goal:   %ld of %zu\n",
-                delays.size(), delays[delays.size() / 2], delays.back(), kGoalMs, long(within),
-                delays.size());
+                AudioOutput::kBufferFrames, delays.size(), delays[delays.size() / 2], delays.back(),
+                kGoalMs, long(within), delays.size());
     return 0;
 }

@@ -1,7 +1,10 @@
-// The processor time of the reader idle with its music playing, beside FluidSynth alone
-// rendering the same piece for as long. Both play into a file at the pace of a real device
-// (the reader on SDL's disk driver), and both are measured over the same window after
-// start-up. Usage: bench_music_cpu [seconds]
+// The processor time of the reader idle with its music playing, its main window on the X11
+// platform of an Xvfb server with a window manager, beside FluidSynth alone rendering the same
+// piece for as long. Both play into a file at the pace of a real device (the reader on SDL's
+// disk driver), and both are measured over the same window after start-up.
+// Usage: bench_music_cpu [seconds]
+#include "XDisplay.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -77,9 +80,13 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString reader = copyProgram(dir);
 
+    XDisplay display;
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "no Xvfb server with openbox on it\n");
+        return 1;
+    }
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = display.environment();
     env.insert("SDL_AUDIODRIVER", "disk");
     env.insert("SDL_DISKAUDIOFILE", dir.filePath("reader.raw"));
     program.setProcessEnvironment(env);
@@ -102,9 +109,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a run failed, or the reader played no music\n");
         return 1;
     }
-    std::printf("reader with its music: %.2f s of processor time in %d s\n"
-                "FluidSynth alone:      %.2f s\n"
-                "ratio:                 %.2f (goal: at most 1.3)\n",
+    std::printf("reader with its music, idle on X11: %.2f s of processor time in %d s\n"
+                "FluidSynth alone:                   %.2f s\n"
+                "ratio:                              %.2f (goal: at most 1.3)\n",
                 readerTime, seconds, aloneTime, readerTime / aloneTime);
     return 0;
 }

@@ -1,6 +1,4 @@
-// The yardstick: a minimal Qt Widgets program that shows one empty window.
-#include "FirstPaint.h"
-
+// The yardstick: the simplest Qt Widgets program, one empty window of the reader's size.
 #include <QApplication>
 #include <QWidget>
 
@@ -8,7 +6,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(642, 480);
-    ReportFirstPaint(&window);
     window.show();
     return QApplication::exec();
 }
