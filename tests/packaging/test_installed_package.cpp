@@ -95,8 +95,9 @@ private slots:
         const Run depends =
             runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), package_, "Depends"});
         QVERIFY2(depends.ok, depends.output.constData());
-        for (const char* package : {"timgm6mb-soundfont", "fonts-liberation2", "fonts-wine",
-                                    "libfluidsynth3", "libsdl2-mixer-2.0-0", "libqt6widgets6"})
+        for (const char* package :
+             {"timgm6mb-soundfont", "fonts-liberation2", "fonts-dejavu-core", "fonts-wine",
+              "libfluidsynth3", "libsdl2-mixer-2.0-0", "libqt6widgets6"})
             QVERIFY2(depends.output.contains(package), package);
     }
 
