@@ -11,7 +11,8 @@
 TJPEGImage::TJPEGImage(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
     setObjectName(name);
     setGeometry(rect);
-    SetAccessible(this, QAccessible::Graphic, name);
+    // Named by the window that shows it: what it shows, never the component's name.
+    SetAccessible(this, QAccessible::Graphic, QString());
 }
 
 void TJPEGImage::SetFileName(const QString& fileName) {

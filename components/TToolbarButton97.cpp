@@ -39,14 +39,16 @@ void TToolbarButton97::SetGlyph(const QPixmap& normal, const QPixmap& disabled) 
 
 void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
     if (menu_ && event->button() == Qt::LeftButton) {
-        dropMenu();
+        DropMenu();
         return;
     }
     QAbstractButton::mousePressEvent(event);
 }
 
 // The menu drops down from the button's bottom-left corner and is tracked until it closes.
-void TToolbarButton97::dropMenu() {
+void TToolbarButton97::DropMenu() {
+    if (!menu_)
+        return;
     setDown(true);
     menu_->exec(mapToGlobal(QPoint(0, height())));
     setDown(false);

@@ -18,6 +18,9 @@ public:
     bool DropdownArrow() const { return dropdownArrow_; }
     void SetDropdownMenu(QMenu* menu);
     QMenu* DropdownMenu() const { return menu_; }
+    // Drops the menu down from the button's bottom-left corner, as the mouse press does, and
+    // returns when it has closed.
+    void DropMenu();
     // Two glyphs side by side: the normal one and the one for the disabled look.
     void SetGlyph(const QPixmap& normal, const QPixmap& disabled);
 
@@ -29,8 +32,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void dropMenu();
-
     bool dropdownArrow_ = false;
     QPointer<QMenu> menu_;
     QPixmap glyph_;

@@ -10,7 +10,8 @@ TwiaTile::TwiaTile(QWidget* parent, const QString& name, const QRect& rect, cons
     setObjectName(name);
     setGeometry(rect);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetAccessible(this, QAccessible::Graphic, name);
+    // Named by the window that shows it: what it shows, never the component's name.
+    SetAccessible(this, QAccessible::Graphic, QString());
 }
 
 void TwiaTile::SetTransparentColor(const QColor& key) {

@@ -1,12 +1,14 @@
 #include "vcl/TRichEdit.h"
 
+#include "vcl/AccessibleTextBox.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+    InstallAccessibleTextBoxes();
     setObjectName(name);
-    setAccessibleName(name);
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

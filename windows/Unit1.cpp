@@ -2,6 +2,7 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/PlayEffect.h"
+#include "components/Accessibility.h"
 #include "components/TBanner.h"
 #include "components/TBitCheckBox.h"
 #include "components/TJPEGImage.h"
@@ -79,6 +80,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     setFont(MsSansSerifFont(11));
     SetKeyPreview(true);
     setWindowIcon(AppIcon());
+    SetAccessible(this, QAccessible::Window, QStringLiteral("Kwarx #1"));
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany(
@@ -122,8 +124,12 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
 void TFORM1::buildMenuColumn() {
     JPEGImage1 = new TJPEGImage(Client(), QStringLiteral("JPEGImage1"), QRect(0, 0, 105, 463));
+    DescribePicture(JPEGImage1, QStringLiteral("KWARX #1"),
+                    QStringLiteral("Granatowa kolumna menu z napisem KWARX #1 i gwiazdami"));
     wiaTile2 = new TwiaTile(Client(), QStringLiteral("wiaTile2"), QRect(0, 24, 90, 81),
                             StoredPicture(QStringLiteral("logo.png")));
+    DescribePicture(wiaTile2, QStringLiteral("Logo Kwarx"),
+                    QStringLiteral("Niebieska tabliczka ze złotą literą K"));
     wiaTile2->SetTransparentColor(QColor(0, 152, 72));
 
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("MENU"), {20, 120});
@@ -170,6 +176,7 @@ void TFORM1::buildPages() {
             parts.text = new TRichEdit(page, QString::fromUtf8(entry.textBox));
             parts.text->setGeometry(0, 8, 529, 417);
             parts.text->SetLines(PageText(n));
+            parts.text->setAccessibleName(QString::fromUtf8(entry.title));
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Links:

@@ -2,6 +2,7 @@
 #include "windows/Unit1.h"
 
 #include "audio/PlayEffect.h"
+#include "components/Accessibility.h"
 #include "components/TJPEGImage.h"
 #include "components/TSuperBevel.h"
 #include "components/TUrlLabel.h"
@@ -33,6 +34,13 @@ void TFORM1::buildHomePage(QWidget* page) {
     JPEGImage4 = new TJPEGImage(page, QStringLiteral("JPEGImage4"), QRect(88, 408, 356, 44));
     for (TJPEGImage* picture : {JPEGImage2, JPEGImage3, JPEGImage4})
         picture->SetAutoSize(true);
+    DescribePicture(
+        JPEGImage2, QStringLiteral("KWARX magazyn komputerowy"),
+        QStringLiteral("Srebrny napis KWARX na gwiaździstym niebie i plakietka numeru"));
+    DescribePicture(JPEGImage3, QStringLiteral("Magazyn komputerowy, numer 1, grudzień 1998"),
+                    QStringLiteral("Monitor z literą K obok złotego tytułu na niebieskim tle"));
+    DescribePicture(JPEGImage4, QStringLiteral("NORDVEK presents: Zapraszamy do lektury!"),
+                    QStringLiteral("Srebrny napis NORDVEK i złote zaproszenie na ciemnym pasku"));
 
     auto* heading = new TLabel(page, QStringLiteral("Label1"),
                                QStringLiteral("Przegląd zawartości numeru:"), {40, 232});
@@ -64,6 +72,7 @@ void TFORM1::buildIntroPage(QWidget* page) {
     parts.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parts.text->setFont(ArialFont(13, fsItalic));
     parts.text->SetLines(PageText(kIntroPage));
+    parts.text->setAccessibleName(QStringLiteral("Wstęp"));
 
     auto* keys = new QGroupBox(QStringLiteral("Klawiszologia"), page);
     keys->setGeometry(192, 368, 145, 81);

@@ -1,5 +1,6 @@
 #include "windows/Unit2.h"
 
+#include "components/Accessibility.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
 #include "vcl/Fonts.h"
@@ -14,12 +15,14 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     SetClientSize(413, 162);
     SetPosition(TPosition::poScreenCenter);
     SetColor(Qt::white);
+    SetAccessible(this, QAccessible::Window, QStringLiteral("Kwarx #1"));
 
     Image1 = new QLabel(Client());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap::fromImage(StoredPicture(QStringLiteral("splash.png"))));
     Image1->setGeometry(8, 8, 393, 71);
-    Image1->setAccessibleName(QStringLiteral("Kwarx #1"));
+    DescribePicture(Image1, QStringLiteral("Kwarx #1"),
+                    QStringLiteral("Napis KWARX #1 obok godła grupy NORDVEK, magazyn komputerowy"));
 
     const QColor navy(0, 0, 128);
     Label1 = new TLabel(Client(), QStringLiteral("Label1"),

@@ -1,6 +1,7 @@
 #include "windows/Unit3.h"
 
 #include "audio/PlayEffect.h"
+#include "components/Accessibility.h"
 #include "components/TGradPan.h"
 #include "components/TLabelEffect.h"
 #include "components/TOskelButton.h"
@@ -53,6 +54,7 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
     SetBorderStyle(TBorderStyle::bsNone);
     SetClientSize(427, 369);
     SetPosition(TPosition::poScreenCenter);
+    SetAccessible(this, QAccessible::Dialog, QStringLiteral("Redakcja"));
     SetColor(kSilver);
     setFont(MsSansSerifFont(11));
 

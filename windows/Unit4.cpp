@@ -1,5 +1,6 @@
 #include "windows/Unit4.h"
 
+#include "components/Accessibility.h"
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TWavePlayer.h"
@@ -36,6 +37,7 @@ TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
     SetCaption(QStringLiteral("Zdjęcie") + QString(28, QLatin1Char(' ')));
     SetPosition(TPosition::poScreenCenter);
     SetWindowState(TWindowState::wsMaximized);
+    SetAccessible(this, QAccessible::Dialog, QStringLiteral("Zdjęcie"));
     SetColor(Qt::white);
     setFont(MsSansSerifFont(11));
     SetKeyPreview(true);

@@ -1,5 +1,7 @@
 #include "windows/Unit5.h"
 
+#include "components/Accessibility.h"
+
 #include "audio/BackgroundMusic.h"
 #include "audio/PlayEffect.h"
 #include "components/TBitCheckBox.h"
@@ -37,6 +39,7 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
     SetClientSize(264, 126);
     SetCaption(QStringLiteral("Ustawienia "));
     SetPosition(TPosition::poScreenCenter);
+    SetAccessible(this, QAccessible::Dialog, QStringLiteral("Ustawienia"));
     setFont(MsSansSerifFont(11));
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));

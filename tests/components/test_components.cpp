@@ -1,3 +1,4 @@
+#include "components/Accessibility.h"
 #include "components/TGradPan.h"
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
@@ -295,6 +296,7 @@ private slots:
         auto* caption = new TMSOfficeCaption(form_.get(), "MSOfficeCaption1");
         auto* picture = new TJPEGImage(form_->Client(), "JPEGImage1", {0, 60, 105, 100});
         auto* logo = new TwiaTile(form_->Client(), "wiaTile2", {0, 24, 90, 81}, QImage());
+        DescribePicture(logo, "Logo Kwarx", "Niebieska tabliczka ze złotą literą K");
         struct Row {
             QWidget* widget;
             QAccessible::Role role;
@@ -303,13 +305,15 @@ private slots:
         for (const Row& row : {Row{bar, QAccessible::StaticText, "Poradnik Hackera"},
                                Row{oskel, QAccessible::Button, "Zapisz"},
                                Row{caption, QAccessible::TitleBar, "Ustawienia "},
-                               Row{picture, QAccessible::Graphic, "JPEGImage1"},
-                               Row{logo, QAccessible::Graphic, "wiaTile2"}}) {
+                               Row{picture, QAccessible::Graphic, ""},
+                               Row{logo, QAccessible::Graphic, "Logo Kwarx"}}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.widget);
             QVERIFY(face);
             QCOMPARE(face->role(), row.role);
             QCOMPARE(face->text(QAccessible::Name), row.name);
         }
+        QCOMPARE(QAccessible::queryAccessibleInterface(logo)->text(QAccessible::Description),
+                 QStringLiteral("Niebieska tabliczka ze złotą literą K"));
     }
 };
 

@@ -1,0 +1,112 @@
+#include "vcl/AccessibleTextBox.h"
+
+#include "vcl/TRichEdit.h"
+
+#include <QAccessibleWidget>
+#include <QTextBlock>
+
+namespace {
+
+// The text is the box's stored lines, as the box lays them out once shown: one paragraph per
+// line. Offsets are those of the box's document, so where a character is on screen can be
+// asked of the box while it is shown.
+class AccessibleTextBox : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleTextBox(TRichEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    TRichEdit* box() const { return static_cast<TRichEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = false;
+        return s;
+    }
+
+    // No selection, and a reading position of the reader's own that moves nothing on screen.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return std::min(cursor_, characterCount()); }
+    void setCursorPosition(int position) override {
+        cursor_ = std::clamp(position, 0, characterCount());
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = whole();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = int(all.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(whole().size()); }
+
+    QRect characterRect(int offset) const override {
+        if (!box()->isVisible() || offset < 0 || offset >= characterCount())
+            return {};
+        QTextCursor at(box()->document());
+        at.setPosition(offset);
+        const QRect caret = box()->cursorRect(at);
+        QTextCursor next(at);
+        next.movePosition(QTextCursor::NextCharacter);
+        const int width = next.block() == at.block()
+                              ? std::max(1, box()->cursorRect(next).left() - caret.left())
+                              : 1;
+        return QRect(box()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        if (!box()->isVisible())
+            return -1;
+        const QPoint local = box()->viewport()->mapFromGlobal(point);
+        if (!box()->viewport()->rect().contains(local))
+            return -1;
+        return box()->cursorForPosition(local).position();
+    }
+    // Scrolls the box so that the passage is in view; nothing else changes.
+    void scrollToSubstring(int startIndex, int) override {
+        if (!box()->isVisible() || startIndex < 0 || startIndex >= characterCount())
+            return;
+        QTextCursor at(box()->document());
+        at.setPosition(startIndex);
+        box()->setTextCursor(at);
+        box()->ensureCursorVisible();
+    }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString whole() const { return box()->Lines().join(QChar::LineFeed); }
+
+    int cursor_ = 0;
+};
+
+QAccessibleInterface* textBoxFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TRichEdit"))
+        return new AccessibleTextBox(static_cast<TRichEdit*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleTextBoxes() {
+    static const bool installed = [] {
+        QAccessible::installFactory(textBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
