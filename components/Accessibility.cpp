@@ -21,47 +21,79 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
 }
 
+// A control acts for a screen reader only where a reader could use it with the mouse: shown
+// and enabled.
+bool usable(const QWidget* control) {
+    return control->isVisible() && control->isEnabled();
+}
+
 // Runs `act` on `button` once the screen reader's call has returned; nothing when the button
-// has gone or is disabled by then.
+// has gone or cannot be used by then.
 template <class Button, class Act> void actLater(Button* button, Act act) {
     QTimer::singleShot(0, button, [button = QPointer<Button>(button), act] {
-        if (button && button->isEnabled())
+        if (button && usable(button))
             act(button.data());
     });
 }
 
-class AccessibleToolbarButton : public QAccessibleWidget {
+class AccessibleButton : public QAccessibleWidget {
 public:
-    explicit AccessibleToolbarButton(TToolbarButton97* button)
+    explicit AccessibleButton(QAbstractButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
-    TToolbarButton97* button() const { return static_cast<TToolbarButton97*>(widget()); }
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 
-    QAccessible::Role role() const override {
-        return button()->DropdownArrow() ? QAccessible::ButtonMenu : QAccessible::Button;
-    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = button()->isDown();
-        s.hasPopup = button()->DropdownArrow();
         return s;
+    }
+    QStringList actionNames() const override {
+        return usable(button()) ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            actLater(button(), [](QAbstractButton* b) { b->click(); });
+    }
+};
+
+class AccessibleToolbarButton : public AccessibleButton {
+public:
+    explicit AccessibleToolbarButton(TToolbarButton97* button) : AccessibleButton(button) {}
+
+    TToolbarButton97* toolbarButton() const { return static_cast<TToolbarButton97*>(widget()); }
+
+    QAccessible::Role role() const override {
+        return toolbarButton()->DropdownArrow() ? QAccessible::ButtonMenu : QAccessible::Button;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = AccessibleButton::state();
+        s.hasPopup = toolbarButton()->DropdownArrow();
+        return s;
+    }
+    // Said after the caption: that the button opens a menu, which its look shows by the arrow.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && toolbarButton()->DropdownArrow() &&
+            widget()->accessibleDescription().isEmpty())
+            return QStringLiteral("Otwiera menu");
+        return AccessibleButton::text(t);
     }
 
     // The menu, closed or open, is the button's one child, so a reader finds its entries.
-    int childCount() const override { return button()->DropdownMenu() ? 1 : 0; }
+    int childCount() const override { return toolbarButton()->DropdownMenu() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        QMenu* menu = button()->DropdownMenu();
+        QMenu* menu = toolbarButton()->DropdownMenu();
         return index == 0 && menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        QMenu* menu = button()->DropdownMenu();
+        QMenu* menu = toolbarButton()->DropdownMenu();
         return menu && child && child->object() == menu ? 0 : -1;
     }
 
     QStringList actionNames() const override {
-        if (!button()->isEnabled())
+        if (!usable(button()))
             return {};
-        if (button()->DropdownMenu())
+        if (toolbarButton()->DropdownMenu())
             return {showMenuAction(), pressAction()};
         return {pressAction()};
     }
@@ -69,7 +101,7 @@ public:
     void doAction(const QString& action) override {
         if (action != pressAction() && action != showMenuAction())
             return;
-        actLater(button(), [](TToolbarButton97* b) {
+        actLater(toolbarButton(), [](TToolbarButton97* b) {
             if (b->DropdownMenu())
                 b->DropMenu();
             else
@@ -93,7 +125,7 @@ public:
         return s;
     }
     QStringList actionNames() const override {
-        return box()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+        return usable(box()) ? QStringList{toggleAction()} : QStringList{};
     }
     // Toggling is the click of the mouse or the space bar: the switch's own click handler
     // runs and sees the new state, so the setting it stands for follows.
@@ -108,6 +140,8 @@ QAccessibleInterface* buttonFactory(const QString& className, QObject* object) {
         return new AccessibleToolbarButton(static_cast<TToolbarButton97*>(object));
     if (className == QLatin1String("TBitCheckBox"))
         return new AccessibleBitCheckBox(static_cast<TBitCheckBox*>(object));
+    if (className == QLatin1String("TOskelButton"))
+        return new AccessibleButton(static_cast<QAbstractButton*>(object));
     return nullptr;
 }
 

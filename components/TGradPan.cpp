@@ -8,7 +8,8 @@ TGradPan::TGradPan(QWidget* parent, const QString& name, const QString& caption,
     : QWidget(parent), caption_(caption) {
     setObjectName(name);
     setGeometry(rect);
-    SetAccessible(this, QAccessible::StaticText, caption);
+    // Without a caption it is only the panel that holds other controls.
+    SetAccessible(this, caption.isEmpty() ? QAccessible::Pane : QAccessible::StaticText, caption);
 }
 
 void TGradPan::SetColors(const QColor& start, const QColor& end) {

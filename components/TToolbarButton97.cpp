@@ -26,8 +26,12 @@ void TToolbarButton97::SetDropdownMenu(QMenu* menu) {
     if (menu_)
         menu_->removeEventFilter(this);
     menu_ = menu;
-    if (menu_)
+    if (menu_) {
         menu_->installEventFilter(this);
+        // A screen reader names the menu after the button that drops it.
+        if (menu_->accessibleName().isEmpty())
+            menu_->setAccessibleName(text());
+    }
     SetDropdownArrow(menu != nullptr);
 }
 

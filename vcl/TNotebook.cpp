@@ -5,8 +5,9 @@
 #include <QApplication>
 
 TPage::TPage(const QString& caption, QWidget* notebook) : QWidget(notebook), caption_(caption) {
+    // The caption identifies the page in the window definition and is never shown: a screen
+    // reader hears the name the window gives the page instead.
     setObjectName(caption);
-    setAccessibleName(caption);
 }
 
 TNotebook::TNotebook(QWidget* parent, const QString& name) : QWidget(parent) {

@@ -63,6 +63,15 @@ constexpr PictureLoad kPictureLoads[] = {
     {&TFORM1::JPEGImage4, Asset::HomePicture3},
 };
 
+// What a screen reader calls a page: its title, or for the two pages without a title bar the
+// section button that leads there.
+QString accessiblePageName(const PageEntry& entry) {
+    if (entry.title)
+        return QString::fromUtf8(entry.title);
+    return entry.kind == PageKind::Home ? QStringLiteral("Strona główna")
+                                        : QString::fromUtf8(entry.section);
+}
+
 } // namespace
 
 TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
@@ -158,6 +167,7 @@ void TFORM1::buildPages() {
     for (int n = 0; n < kPageCount; ++n) {
         const PageEntry& entry = kPages[size_t(n)];
         TPage* page = STRONY->AddPage(QString::fromUtf8(entry.caption));
+        page->setAccessibleName(accessiblePageName(entry));
         PageParts& parts = Pages[size_t(n)];
         switch (entry.kind) {
         case PageKind::Home:

@@ -118,7 +118,8 @@ public:
 
     void ShowInfo(const QString& infoText);
     void SavePageText(const TRichEdit* textBox);
-    void ShowPhoto(int photo);
+    // Photo `photo` of page `page`, whose title tells a screen reader what the photo shows.
+    void ShowPhoto(int photo, int page);
 
 private:
     void buildActions();

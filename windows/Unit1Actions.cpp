@@ -3,6 +3,7 @@
 #include "windows/Unit1.h"
 
 #include "audio/PlayEffect.h"
+#include "components/Accessibility.h"
 #include "components/TJPEGImage.h"
 #include "components/TOskelButton.h"
 #include "content/ArticleActions.h"
@@ -53,7 +54,7 @@ void TFORM1::buildActions() {
             };
             break;
         case ActionKind::Photo:
-            handler = [this, &action] { ShowPhoto(action.photo); };
+            handler = [this, &action] { ShowPhoto(action.photo, action.page); };
             break;
         }
         const QString name = action.button + QStringLiteral("Click");
@@ -88,10 +89,12 @@ void TFORM1::SavePageText(const TRichEdit* textBox) {
         {QStringLiteral("Cannot create file ") + path, QStringLiteral("Failed to Save Stream")});
 }
 
-void TFORM1::ShowPhoto(int photo) {
+void TFORM1::ShowPhoto(int photo, int page) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({ZDJECIE, ZDJECIE ? ZDJECIE->JPEGImage1 : nullptr});
     ZDJECIE->SetColor(Qt::white);
     ZDJECIE->JPEGImage1->SetFileName(AssetFile(PhotoAsset(photo)));
+    DescribePicture(ZDJECIE->JPEGImage1, QString::fromUtf8(kPages[size_t(page)].title),
+                    QStringLiteral("Zdjęcie do artykułu"));
     Application->ShowModal(ZDJECIE);
 }
