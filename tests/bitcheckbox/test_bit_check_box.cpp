@@ -184,6 +184,32 @@ private slots:
         QVERIFY(face->state().checked);
         box_->SetState(cbUnchecked);
         QVERIFY(!face->state().checked);
+        box_->SetState(cbGrayed);
+        QVERIFY(face->state().checkStateMixed);
+        QVERIFY(!face->state().checked);
+    }
+
+    // A screen reader's toggle is the click: OnClick runs and sees the new state, so the
+    // setting the switch stands for follows. Hidden or disabled, the switch does nothing.
+    void toggledThroughTheScreenReaderAsByAClick() {
+        QAccessibleActionInterface* action =
+            QAccessible::queryAccessibleInterface(box_)->actionInterface();
+        QVERIFY(action);
+        box_->SetState(cbChecked);
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(clicks_.isEmpty()); // later, once the screen reader's call has returned
+        QTRY_COMPARE(clicks_, QList<TCheckBoxState>{cbUnchecked});
+        QCOMPARE(box_->State(), cbUnchecked);
+        for (bool hidden : {false, true}) {
+            box_->setEnabled(hidden);
+            box_->setVisible(!hidden);
+            QVERIFY(action->actionNames().isEmpty());
+            action->doAction(QAccessibleActionInterface::toggleAction());
+            QTest::qWait(50);
+            QCOMPARE(clicks_.size(), 1);
+            QCOMPARE(box_->State(), cbUnchecked);
+        }
     }
 };
 

@@ -289,6 +289,67 @@ private slots:
         QCOMPARE(QColor(shot.pixel(3, 0)), QColor(Qt::black));
     }
 
+    // Through a screen reader's actions the buttons act as a click does, later, and only
+    // where the mouse could reach them; a menu button drops its menu, which is its child.
+    void buttonsActForScreenReadersAsForTheMouse() {
+        auto* plain =
+            new TToolbarButton97(form_->Client(), "ToolbarButton976", "Hacker", {4, 4, 79, 22});
+        auto* dropping =
+            new TToolbarButton97(form_->Client(), "ToolbarButton973", "Artykuły", {4, 30, 79, 22});
+        auto* menu = new QMenu(form_.get());
+        menu->addAction("Biologiczny procesor");
+        menu->addAction("Piekielny trójkąt");
+        dropping->SetDropdownMenu(menu);
+        auto* oskel = new TOskelButton(form_->Client(), "OskelButton3", "Zdjęcie", {4, 60, 73, 25});
+        QStringList clicked;
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{plain, dropping, oskel})
+            connect(b, &QAbstractButton::clicked, this, [&clicked, b] { clicked << b->text(); });
+        const auto actions = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->actionInterface();
+        };
+        QVERIFY(actions(plain)->actionNames().isEmpty()); // not on screen yet
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dropping);
+        QCOMPARE(face->role(), QAccessible::ButtonMenu);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Artykuły"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Otwiera menu"));
+        QVERIFY(face->state().hasPopup);
+        QCOMPARE(face->childCount(), 1);
+        QCOMPARE(face->child(0)->role(), QAccessible::PopupMenu);
+        QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("Artykuły"));
+        QCOMPARE(face->child(0)->childCount(), 2);
+        QCOMPARE(face->indexOfChild(face->child(0)), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(plain)->childCount(), 0);
+
+        actions(plain)->doAction(QAccessibleActionInterface::pressAction());
+        actions(oskel)->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(clicked.isEmpty());
+        QTRY_COMPARE(clicked, (QStringList{"Hacker", "Zdjęcie"}));
+
+        QVERIFY(actions(dropping)->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+        // The menu runs until it closes: what it shows is looked at from inside, then it closes.
+        bool dropped = false;
+        QTimer::singleShot(200, menu, [&] {
+            dropped = menu->isVisible() && dropping->isDown();
+            menu->close();
+        });
+        actions(dropping)->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(dropped);
+        QTRY_VERIFY(!dropping->isDown());
+        QCOMPARE(clicked.size(), 2); // dropping the menu is no click
+
+        oskel->hide();
+        plain->setEnabled(false);
+        actions(oskel)->doAction(QAccessibleActionInterface::pressAction());
+        actions(plain)->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+        QCOMPARE(clicked.size(), 2);
+    }
+
     void customControlsSpeakToScreenReaders() {
         auto* bar = new TGradPan(form_->Client(), "GradPan1", "Poradnik Hackera", {0, 0, 273, 25});
         auto* oskel = new TOskelButton(form_->Client(), "OskelButton5", "Zapisz", {0, 30, 73, 25});

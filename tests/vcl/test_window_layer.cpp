@@ -6,7 +6,9 @@
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
+#include "vcl/TRichEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
@@ -359,6 +361,44 @@ private slots:
         for (int i = 0; i < points.size(); ++i)
             QVERIFY2(shot.pixel(points[i]) == colours[i],
                      qPrintable(QStringLiteral("at %1,%2").arg(points[i].x()).arg(points[i].y())));
+    }
+
+    // A screen reader reads a text box's whole text before it is ever shown, and cannot
+    // change it; where a character stands it learns once the box is on screen.
+    void textBoxReadsItsWholeTextToScreenReaders() {
+        app_->CreateForm(First);
+        auto* box = new TRichEdit(First->Client(), QStringLiteral("RichEdit1"));
+        box->setGeometry(0, 0, 200, 100);
+        box->SetLines({QStringLiteral("Biologiczny procesor"), QString(),
+                       QStringLiteral("Zażółć gęślą jaźń.")});
+        box->setAccessibleName(QStringLiteral("Biologiczny procesor"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Biologiczny procesor"));
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        const QString whole = QStringLiteral("Biologiczny procesor\n\nZażółć gęślą jaźń.");
+        QCOMPARE(text->characterCount(), int(whole.size()));
+        QCOMPARE(text->text(0, -1), whole);
+        QCOMPARE(text->text(22, 28), QStringLiteral("Zażółć"));
+        QCOMPARE(text->text(-5, 1000), whole);
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(24, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("Zażółć"));
+        QVERIFY(!face->editableTextInterface());
+        QVERIFY(face->state().readOnly && face->state().multiLine);
+        QVERIFY(!face->state().focusable);
+        QVERIFY(text->characterRect(0).isEmpty());
+
+        First->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(First));
+        QCOMPARE(box->toPlainText(), whole); // the laid-out text has the same offsets
+        const QRect letter = text->characterRect(24);
+        QVERIFY(!letter.isEmpty());
+        QCOMPARE(text->offsetAtPoint(letter.center()), 24);
+        text->setCursorPosition(5);
+        QCOMPARE(text->cursorPosition(), 5);
+        QCOMPARE(box->textCursor().position(), 0); // nothing moved on screen
     }
 
     void notebookShowPageFocusSteps() {
