@@ -2,6 +2,7 @@
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
+#include "components/TUrlLabel.h"
 
 #include <QAccessibleWidget>
 #include <QMenu>
@@ -11,15 +12,6 @@
 namespace {
 
 const char* const kRoleProperty = "kwarxAccessibleRole";
-
-QAccessibleInterface* roleFactory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
-}
 
 // A control acts for a screen reader only where a reader could use it with the mouse: shown
 // and enabled.
@@ -135,24 +127,64 @@ public:
     }
 };
 
-QAccessibleInterface* buttonFactory(const QString& className, QObject* object) {
+// A link says its caption and, as its description, where it leads; pressing it is its click.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(TUrlLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    TUrlLabel* link() const { return static_cast<TUrlLabel*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->Caption();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return link()->Target();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return usable(link()) ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            actLater(link(), [](TUrlLabel* l) { l->Click(); });
+    }
+};
+
+// The components' own interfaces by class, then the role a window gave a control.
+QAccessibleInterface* componentFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TToolbarButton97"))
         return new AccessibleToolbarButton(static_cast<TToolbarButton97*>(object));
     if (className == QLatin1String("TBitCheckBox"))
         return new AccessibleBitCheckBox(static_cast<TBitCheckBox*>(object));
+    if (className == QLatin1String("TUrlLabel"))
+        return new AccessibleLink(static_cast<TUrlLabel*>(object));
     if (className == QLatin1String("TOskelButton"))
         return new AccessibleButton(static_cast<QAbstractButton*>(object));
-    return nullptr;
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    const QVariant role = object->property(kRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
+}
+
+void installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(componentFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
 void SetAccessible(QWidget* widget, QAccessible::Role role, const QString& name) {
-    static const bool installed = [] {
-        QAccessible::installFactory(roleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactory();
     widget->setProperty(kRoleProperty, int(role));
     widget->setAccessibleName(name);
 }
@@ -163,9 +195,5 @@ void DescribePicture(QWidget* picture, const QString& name, const QString& descr
 }
 
 void InstallAccessibleButtons() {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactory();
 }

@@ -18,6 +18,7 @@
 #include "windows/PageStyle.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -92,6 +93,10 @@ void TFORM1::buildTipsPage(QWidget* page) {
     ComboBox1->SetItemHeight(15);
     ComboBox1->SetItemIndex(-1);
     ComboBox1->SetText(games.value(0));
+    // A screen reader names a combo box by the game it shows and hears what it is for here.
+    ComboBox1->setAccessibleDescription(QStringLiteral("Gra, której porady pokazuje strona"));
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Gra"));
     ComboBox1->OnClick = [this] { ComboBox1Click(); };
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
 
@@ -104,9 +109,11 @@ void TFORM1::buildTipsPage(QWidget* page) {
     Tipsy->setGeometry(0, 56, 529, 369);
     for (int k = 0; k < kTipCount; ++k) {
         TPage* tipPage = Tipsy->AddPage(QString::number(k + 1));
+        tipPage->setAccessibleName(games.value(k));
         auto* box = new TRichEdit(tipPage, QStringLiteral("RichEdit%1").arg(37 + k));
         box->setGeometry(0, 0, 529, 369);
         box->SetLines(TipText(k));
+        box->setAccessibleName(games.value(k));
     }
 }
 

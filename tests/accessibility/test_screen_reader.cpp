@@ -267,6 +267,34 @@ private slots:
         QCOMPARE(first.value(QStringLiteral("text")).toString(), PageText(1).join('\n'));
     }
 
+    // The links say their captions and, as their descriptions, their targets; the tips' list
+    // is a combo box, and each tip's box is named by its game.
+    void linksTipsAndTheirList() {
+        const Node main = mainWindow();
+        QList<Node> links;
+        for (const Node& node : everything(main))
+            if (roleOf(node) == "link")
+                links.append(node);
+        const QList<Link> expected = Links();
+        QCOMPARE(links.size(), expected.size());
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            QCOMPARE(nameOf(links[i]), expected[i].caption);
+            QCOMPARE(links[i].value(QStringLiteral("description")).toString(), expected[i].target);
+        }
+        // The combo box goes by the game it shows, as they do on this desktop.
+        const QStringList games = TipGames();
+        const QList<Node> list = controls(main, "combo box", games.value(0));
+        QCOMPARE(list.size(), 1);
+        QVERIFY(!list[0].value(QStringLiteral("description")).toString().isEmpty());
+        QCOMPARE(controls(list[0], "text", "Gra").size(), 1);
+        QCOMPARE(games.size(), kTipCount);
+        for (int k = 0; k < kTipCount; ++k) {
+            const QList<Node> boxes = controls(main, "text", games[k]);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].value(QStringLiteral("text")).toString(), TipText(k).join('\n'));
+        }
+    }
+
     void pressingHackerShowsPageTwo() {
         const Node before = mainWindow();
         QVERIFY(!has(controls(before, "text", title(kHackerPage)).value(0), "states", "showing"));
