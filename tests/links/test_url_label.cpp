@@ -6,6 +6,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -69,6 +70,25 @@ private slots:
         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(l->TextColor(), TUrlLabel::kLinkColor);
         QCOMPARE(opened_, QList<QUrl>{QUrl("https://www.onet.pl")});
+    }
+
+    // A screen reader hears the caption and the target, and its press opens the link as a
+    // click does, once its call has returned.
+    void openedThroughTheScreenReader() {
+        TUrlLabel* l = link("Onet", "https://www.onet.pl");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(l);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Onet"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("https://www.onet.pl"));
+        QAccessibleActionInterface* action = face->actionInterface();
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(opened_.isEmpty());
+        QTRY_COMPARE(opened_, QList<QUrl>{QUrl("https://www.onet.pl")});
+        l->hide();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+        QCOMPARE(opened_.size(), 1);
     }
 
     void releasedElsewhereOpensNothing() {
