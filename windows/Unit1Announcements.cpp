@@ -1,6 +1,7 @@
 // The announcements page and the clip that its section button starts.
 #include "windows/Unit1.h"
 
+#include "components/Accessibility.h"
 #include "components/TAVIControl.h"
 #include "content/AssetTable.h"
 #include "vcl/Fonts.h"
@@ -8,6 +9,10 @@
 
 void TFORM1::buildAnnouncementsPage(QWidget* page) {
     AVIControl1 = new TAVIControl(page, QStringLiteral("AVIControl1"), QRect(176, 8, 168, 43));
+    SetAccessible(AVIControl1, QAccessible::Animation,
+                  QStringLiteral("Tu może być Twoja reklama!"));
+    AVIControl1->setAccessibleDescription(
+        QStringLiteral("Napisy wjeżdżają z obu stron na tle ukośnych pasów i gwiazd"));
     AnnouncementLabel =
         new TLabel(page, QStringLiteral("Label4"),
                    QStringLiteral("Na tej stronie możesz umieścić darmową reklamę lub swój banner"),

@@ -334,7 +334,7 @@ private slots:
                              !nameOf(node).contains(QLatin1Char('\\')),
                          qPrintable(nameOf(node)));
                 const QString role = roleOf(node);
-                if (role == "image") {
+                if (role == "image" || role == "animation") {
                     ++pictures;
                     QVERIFY2(!nameOf(node).isEmpty(), key);
                     QVERIFY2(!node.value(QStringLiteral("description")).toString().isEmpty(),
@@ -345,8 +345,8 @@ private slots:
                     QVERIFY2(!nameOf(node).isEmpty(), qPrintable(role + " without a name"));
             }
         }
-        // The splash's, the menu column's, the logo, the home page's three and the photo.
-        QVERIFY2(pictures >= 7, qPrintable(QString::number(pictures)));
+        // The splash's, the menu column's, the logo, the home page's three, the clip, the photo.
+        QVERIFY2(pictures >= 8, qPrintable(QString::number(pictures)));
     }
 };
 
