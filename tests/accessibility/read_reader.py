@@ -31,6 +31,10 @@ class Failure(Exception):
     pass
 
 
+def out_of_time(*_):
+    raise Failure("out of time")
+
+
 def log(*words):
     print("read_reader:", *words, file=sys.stderr, flush=True)
 
@@ -118,6 +122,14 @@ def find(root, role, name, showing=False):
     return None
 
 
+def the(root, role, name, showing=False):
+    """As find, but a control that is not there fails the reading."""
+    hit = find(root, role, name, showing)
+    if hit is None:
+        raise Failure("no %s named %r" % (role, name))
+    return hit
+
+
 def window(app, role, name):
     """The shown window with this role and name, else a hidden one, else None."""
     windows = [w for w in children(app) if w.getRoleName() == role and w.name == name]
@@ -161,27 +173,27 @@ def shown_window(app, role, name):
     return found if showing(found) else None
 
 
-def scenario(app_name_args, report):
-    hacker_title, article_title = app_name_args
+def scenario(titles, report):
+    hacker_title, article_title = titles
     app = wait_for("the reader on the accessibility bus", reader_application, 30)
     main = wait_for("the main window", lambda: shown_window(app, "frame", APP_NAME))
     report["tree"] = describe(app)
 
     # A section button pressed through its action shows its page.
-    act(find(main, "push button", "Hacker"), "Press")
+    act(the(main, "push button", "Hacker"), "Press")
     wait_for("the hacker page after pressing Hacker",
              lambda: find(main, "text", hacker_title, showing=True))
     report["after_hacker"] = describe(main)
 
     # A menu entry chosen through its action shows its page, with the menu closed.
-    entry = find(find(main, "push button", "Artykuły"), "menu item", "Biologiczny procesor")
+    entry = the(the(main, "push button", "Artykuły"), "menu item", "Biologiczny procesor")
     act(entry, "Press")
     page = wait_for("the article page after its menu entry",
                     lambda: find(main, "text", article_title, showing=True))
     report["after_menu_entry"] = describe(main)
 
     # A menu button's action drops its menu, which Escape closes again.
-    button = find(main, "push button", "Artykuły")
+    button = the(main, "push button", "Artykuły")
     act(button, "ShowMenu")
     menu = wait_for("the dropped menu", lambda: showing(button.getChildAtIndex(0)) and
                     button.getChildAtIndex(0))
@@ -190,7 +202,7 @@ def scenario(app_name_args, report):
     wait_for("the menu closed by Escape", lambda: not showing(menu))
 
     # The article's photo button opens the viewer, which Escape closes.
-    photo = find(page.parent, "push button", "Zdjęcie", showing=True)
+    photo = the(page.parent, "push button", "Zdjęcie", showing=True)
     act(photo, "Press")
     viewer = wait_for("the photo viewer", lambda: shown_window(app, "dialog", "Zdjęcie"))
     report["viewer"] = describe(viewer)
@@ -198,10 +210,10 @@ def scenario(app_name_args, report):
     wait_for("the photo viewer closed by Escape", lambda: not showing(viewer))
 
     # The credits, opened and closed through their buttons.
-    act(find(main, "push button", "Redakcja"), "Press")
+    act(the(main, "push button", "Redakcja"), "Press")
     credits = wait_for("the credits window", lambda: shown_window(app, "dialog", "Redakcja"))
     report["credits"] = describe(credits)
-    act(find(credits, "push button", "Powrót"), "Press")
+    act(the(credits, "push button", "Powrót"), "Press")
     wait_for("the credits window closed", lambda: not showing(credits))
 
     # The options window, opened with its key, read, one switch turned through its action.
@@ -210,22 +222,22 @@ def scenario(app_name_args, report):
         return wait_for("the options window", lambda: shown_window(app, "dialog", "Ustawienia"), 2)
     options = wait_for("the options window after F2", options_window, 20)
     report["options"] = describe(options)
-    effects = find(options, "check box", "Odtwarzaj efekty dźwiękowe")
+    effects = the(options, "check box", "Odtwarzaj efekty dźwiękowe")
     act(effects, "Toggle")
     wait_for("the effects switch turned off",
              lambda: pyatspi.STATE_CHECKED not in effects.getState().getStates())
     report["options_after_toggle"] = describe(options)
-    act(find(options, "push button", "Akceptuj"), "Press")
+    act(the(options, "push button", "Akceptuj"), "Press")
     wait_for("the options window closed", lambda: not showing(options))
 
     # The program ends through its caption bar's close button, writing its settings.
-    act(find(main, "push button", "Zamknij"), "Press")
+    act(the(main, "push button", "Zamknij"), "Press")
 
 
 def main():
     program, workdir = sys.argv[1], sys.argv[2]
     # The last resort: never outlive the test, and end what was started on the way out.
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("out of time")))
+    signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(WHOLE_RUN_SECONDS)
     report = {}
     started = []
@@ -241,8 +253,8 @@ def main():
         scenario(sys.argv[3:5], report)
         report["exit_status"] = reader.wait(timeout=15)
         status = 0
-    except (Failure, GLib.Error, subprocess.TimeoutExpired) as error:
-        report["failure"] = str(error)
+    except Exception as error:  # whatever went wrong goes into the report for the test
+        report["failure"] = "%s: %s" % (type(error).__name__, error)
         log(error)
     finally:
         for process in reversed(started):
