@@ -206,14 +206,11 @@ QImage panzerGeneralScreen(QSize size) {
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(hexagon(hexCentre(9, 4), kHex - 1.5));
     // Hexes within reach of the selected tank, lit up.
-    for (auto [col, row] : {std::pair{8, 4}, {8, 3}, {9, 3}, {10, 4}, {9, 5}, {8, 5}})
-        p.fillPath(
-            [&] {
-                QPainterPath h;
-                h.addPolygon(hexagon(hexCentre(col, row), kHex - 1));
-                return h;
-            }(),
-            QColor(255, 255, 255, 40));
+    for (auto [col, row] : {std::pair{8, 4}, {8, 3}, {9, 3}, {10, 4}, {9, 5}, {8, 5}}) {
+        QPainterPath reach;
+        reach.addPolygon(hexagon(hexCentre(col, row), kHex - 1));
+        p.fillPath(reach, QColor(255, 255, 255, 40));
+    }
     p.restore();
 
     // The command bar and the unit panel.
