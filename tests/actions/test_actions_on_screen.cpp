@@ -332,24 +332,8 @@ private slots:
     }
 };
 
-// As RunUnderXvfb, with the widgets' application: the reader runs in this process, on the
-// test's own X server.
 int main(int argc, char** argv) {
-    SetTestXvfb(std::make_unique<XvfbSession>());
-    if (!TestXvfb().running()) {
-        qCritical("no X server could be started");
-        return 1;
-    }
-    qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int status = 1;
-    {
-        QApplication app(argc, argv);
-        TestActionsOnScreen test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    SetTestXvfb(nullptr);
-    return status;
+    return RunUnderXvfb<TestActionsOnScreen, QApplication>(argc, argv);
 }
 
 #include "test_actions_on_screen.moc"

@@ -129,19 +129,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    SetTestXvfb(std::make_unique<XvfbSession>());
-    if (TestXvfb().running()) {
-        qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int status = 1;
-    {
-        QApplication app(argc, argv);
-        TestPagesOnScreen test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    SetTestXvfb(nullptr);
-    return status;
+    return RunUnderXvfb<TestPagesOnScreen, QApplication>(argc, argv);
 }
 
 #include "test_pages_on_screen.moc"
