@@ -53,49 +53,6 @@ qint64 TellingReader::peakMegabytes() const {
     return -1;
 }
 
-QPoint CloseBoxOf(const QRect& window) {
-    return window.topLeft() + QPoint(window.width() - 3 - 10, 3 + 9);
-}
-
-bool WaitFor(const std::function<bool()>& condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-namespace {
-
-bool movePointer(QPoint to) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
-}
-
-} // namespace
-
-QRect OpenOptionsWithF2(const QRect& main) {
-    // The pointer over the main window gives it the keys as well.
-    if (!movePointer(main.center()))
-        return {};
-    QRect options;
-    WaitFor([&] {
-        PressKey(TestXvfb().display(), "F2");
-        return WaitFor(
-            [&] { return !(options = FindWindow(TestXvfb().display(), kOptionsTitle)).isEmpty(); },
-            1000);
-    });
-    return options;
-}
-
 QByteArray ContentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");

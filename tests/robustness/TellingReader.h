@@ -37,13 +37,4 @@ private:
     QStringList boxes_;
 };
 
-inline const QString kMainTitle = QStringLiteral("Kwarx #1 ");
-inline const QString kOptionsTitle = QStringLiteral("Ustawienia ");
-
-// The close button at the right end of a window's caption bar.
-QPoint CloseBoxOf(const QRect& window);
-// Waits for `condition`, looking again every tenth of a second, for at most `ms`.
-bool WaitFor(const std::function<bool()>& condition, int ms = 20000);
-// Presses F2 over the main window until the options window is there; empty if it never is.
-QRect OpenOptionsWithF2(const QRect& main);
 QByteArray ContentOf(const QString& path);

@@ -18,9 +18,6 @@
 
 namespace {
 
-const QString kMainTitle = QStringLiteral("Kwarx #1 ");
-const QString kOptionsTitle = QStringLiteral("Ustawienia ");
-
 QImage storedPicture(const char* name) {
     return QImage(QStringLiteral(KWARX_PICTURES_DIR "/") + QString::fromLatin1(name));
 }
@@ -64,53 +61,13 @@ std::optional<std::pair<bool, bool>> switchesOnScreen(const QRect& window) {
     return std::pair(glyphs[0].second, glyphs[1].second);
 }
 
-// Waits for `condition`, looking again every tenth of a second, for at most `ms`.
-bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
 QRect windowTitled(const QString& title) {
     return FindWindow(TestXvfb().display(), title);
-}
-
-bool movePointer(QPoint to) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
-}
-
-// Presses F2 over the main window until the options window is there; empty if it never is.
-QRect openOptionsWithF2(const QRect& main) {
-    // The pointer over the main window gives it the keys as well.
-    if (!movePointer(main.center()))
-        return {};
-    QRect options;
-    waitFor([&] {
-        PressKey(TestXvfb().display(), "F2");
-        return waitFor([&] { return !(options = windowTitled(kOptionsTitle)).isEmpty(); }, 1000);
-    });
-    return options;
 }
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-// The close button at the right end of a window's caption bar.
-QPoint closeBoxOf(const QRect& window) {
-    return window.topLeft() + QPoint(window.width() - 3 - 10, 3 + 9);
 }
 
 } // namespace
@@ -131,12 +88,12 @@ private slots:
             const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
             if (main.isEmpty())
                 QFAIL(("no main window; " + reader.describe()).constData());
-            const QRect options = openOptionsWithF2(main);
+            const QRect options = OpenOptionsWithF2(main);
             if (options.isEmpty())
                 QFAIL(("F2 opened no options window; " + reader.describe()).constData());
 
             std::optional<std::pair<bool, bool>> shown;
-            QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
+            QVERIFY(WaitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
             QCOMPARE(*shown, std::pair(false, true));
 
             // Turn the effects off with a click on their switch, then accept.
@@ -144,14 +101,14 @@ private slots:
             const QList<QPoint> checked = placesOf(shot, storedPicture("check_checked.png"));
             QCOMPARE(checked.size(), 1);
             QVERIFY(ClickAt(TestXvfb().display(), options.topLeft() + checked[0] + QPoint(9, 7)));
-            QVERIFY(waitFor([&] { return switchesOnScreen(options) == std::pair(false, false); }));
+            QVERIFY(WaitFor([&] { return switchesOnScreen(options) == std::pair(false, false); }));
             const QList<QPoint> accept = placesOf(screenShot(options), storedPicture("accept.png"));
             QCOMPARE(accept.size(), 1);
             QVERIFY(ClickAt(TestXvfb().display(), options.topLeft() + accept[0] + QPoint(8, 8)));
-            QVERIFY2(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }),
+            QVERIFY2(WaitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }),
                      "\"Akceptuj\" left the options window open");
 
-            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
+            QVERIFY(ClickAt(TestXvfb().display(), CloseBoxOf(main)));
             if (!reader.process().waitForFinished(15000))
                 QFAIL(("the close box did not end the program; " + reader.describe()).constData());
             QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
@@ -167,16 +124,16 @@ private slots:
             const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
             if (main.isEmpty())
                 QFAIL(("no main window at the next start; " + reader.describe()).constData());
-            const QRect options = openOptionsWithF2(main);
+            const QRect options = OpenOptionsWithF2(main);
             if (options.isEmpty())
                 QFAIL(("F2 opened no options window at the next start; " + reader.describe())
                           .constData());
             std::optional<std::pair<bool, bool>> shown;
-            QVERIFY(waitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
+            QVERIFY(WaitFor([&] { return (shown = switchesOnScreen(options)).has_value(); }));
             QCOMPARE(*shown, std::pair(false, false));
-            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(options)));
-            QVERIFY(waitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }));
-            QVERIFY(ClickAt(TestXvfb().display(), closeBoxOf(main)));
+            QVERIFY(ClickAt(TestXvfb().display(), CloseBoxOf(options)));
+            QVERIFY(WaitFor([&] { return windowTitled(kOptionsTitle).isEmpty(); }));
+            QVERIFY(ClickAt(TestXvfb().display(), CloseBoxOf(main)));
             if (!reader.process().waitForFinished(15000))
                 QFAIL(("the close box did not end the program; " + reader.describe()).constData());
             QCOMPARE(reader.process().exitCode(), 0);

@@ -175,3 +175,36 @@ ReaderProcess::~ReaderProcess() {
 QByteArray ReaderProcess::describe() const {
     return DescribeProgram(process_, TestXvfb().display());
 }
+
+QPoint CloseBoxOf(const QRect& window) {
+    return window.topLeft() + QPoint(window.width() - 3 - 10, 3 + 9);
+}
+
+bool MovePointer(const QString& display, QPoint to) {
+    return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("mousemove"),
+                             QString::number(to.x()), QString::number(to.y())});
+}
+
+bool WaitFor(const std::function<bool()>& condition, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+QRect OpenOptionsWithF2(const QRect& main) {
+    // The pointer over the main window gives it the keys as well.
+    if (!MovePointer(TestXvfb().display(), main.center()))
+        return {};
+    QRect options;
+    WaitFor([&] {
+        PressKey(TestXvfb().display(), "F2");
+        return WaitFor(
+            [&] { return !(options = FindWindow(TestXvfb().display(), kOptionsTitle)).isEmpty(); },
+            1000);
+    });
+    return options;
+}

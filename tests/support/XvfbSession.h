@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 // An Xvfb server of the test's own on a free display, ended with the session. It keeps its
@@ -30,6 +31,19 @@ bool ClickAt(const QString& display, QPoint at);
 bool PressAt(const QString& display, QPoint at);
 bool ReleaseAt(const QString& display, QPoint at);
 bool PressKey(const QString& display, const QString& key);
+
+// The reader's window titles, and where its caption bar's close box is.
+inline const QString kMainTitle = QStringLiteral("Kwarx #1 ");
+inline const QString kOptionsTitle = QStringLiteral("Ustawienia ");
+QPoint CloseBoxOf(const QRect& window);
+
+// Moves the pointer to `to` (root coordinates), with xdotool.
+bool MovePointer(const QString& display, QPoint to);
+// Waits for `condition`, looking again every tenth of a second, for at most `ms`.
+bool WaitFor(const std::function<bool()>& condition, int ms = 20000);
+// Presses F2 over the reader's main window `main` on the test's server until the options
+// window is there; its frame, or empty if it never comes.
+QRect OpenOptionsWithF2(const QRect& main);
 
 // The server of a test program run by RunUnderXvfb.
 XvfbSession& TestXvfb();
