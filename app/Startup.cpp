@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -48,20 +49,47 @@ void PrepareScaling() {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-void PrepareUserInterface() {
+void PreferQtEventLoop() {
+    // Nothing of the reader's needs GLib's main loop, and Qt's own starts sooner. The GTK
+    // platform theme does need it (its file dialog runs in it): where that theme is installed,
+    // and wherever the user chose the loop already, the choice stays Qt's.
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        return;
+    const QString gtkTheme = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QStringLiteral("/platformthemes/libqgtk3.so");
+    if (!QFileInfo::exists(gtkTheme))
+        qputenv("QT_NO_GLIB", "1");
+}
+
+void PrepareSplashInterface() {
     // The desktop entry's name: task bars and Wayland's app id find the program's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARX_APP_ID));
     LimitFontFolders();
     RegisterFonts();
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_pl"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+}
+
+void PrepareWindowInterface() {
+    static const bool installed = [] {
+        auto* translator = new QTranslator(qApp);
+        if (!translator->load(QStringLiteral("qtbase_pl"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return false;
         QCoreApplication::installTranslator(translator);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void PrepareUserInterface() {
+    PrepareSplashInterface();
+    PrepareWindowInterface();
 }
 
 bool StartUp() {
     Application->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
+    // The splash shows no text of Qt's own; the dialogs that the windows open do.
+    PrepareWindowInterface();
     Application->SetTitle(QStringLiteral("Kwarx #1"));
     const std::optional<QString> uncaught = TApplication::ErrorOf([] {
         Application->CreateForm(FORM1);
@@ -84,7 +112,7 @@ int RunReader(const std::function<void(TApplication&)>& adjust) {
     TApplication application;
     if (adjust)
         adjust(application);
-    PrepareUserInterface();
+    PrepareSplashInterface();
     if (!StartUp())
         return 1;
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main

@@ -14,7 +14,13 @@ bool StartUp();
 // the error boxes).
 int RunReader(const std::function<void(TApplication&)>& adjust = {});
 
-// Installs what the user interface needs before any window exists: fonts, Polish dialogs,
-// whole-factor scaling. Call before and after creating the QApplication as named.
+// What the user interface needs: whole-factor scaling (before the QApplication is made), then
+// (after it) what the splash needs (the fonts) and what the other windows need besides (Polish
+// texts in Qt's dialogs). StartUp prepares the windows itself once the splash is on screen;
+// PrepareUserInterface prepares both, for a program that builds windows without the splash.
 void PrepareScaling();
+// Qt's own event loop instead of GLib's, where nothing needs GLib's (before the QApplication).
+void PreferQtEventLoop();
+void PrepareSplashInterface();
+void PrepareWindowInterface();
 void PrepareUserInterface();

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     }
     StartLimitingFontFolders();
     PrepareScaling();
+    PreferQtEventLoop();
     QApplication qt(argc, argv);
     return RunReader();
 }

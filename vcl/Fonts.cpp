@@ -57,7 +57,7 @@ QFont MsSansSerifFontAtScale(qreal scale, int height, int styles) {
 }
 
 void RegisterFonts() {
-    bitmapFaceInstalled();
+    // The bitmap face is added at the first MS Sans Serif font asked for: the splash needs none.
     // Liberation Sans is metric-compatible with Arial; it also stands in for any character the
     // bitmap MS Sans Serif lacks.
     QFont::insertSubstitutions(QStringLiteral("Arial"),
