@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The application icon, in the sizes stored inside the program.
+// The application icon, in the sizes stored inside the program. Needs the QApplication.
 QIcon AppIcon();
