@@ -1,12 +1,15 @@
 #include "vcl/FontFolders.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The configuration is read on a worker thread that may run before the application object
 // exists: no Qt object may be made there, or Qt would take that thread for its main one.
@@ -37,6 +40,54 @@ std::string withoutFolders(std::string text) {
     return text;
 }
 
+// Rules of the system's configuration folder that only choose families for one another: the
+// reader names its families itself, and each of these rules costs time at every font it loads.
+constexpr const char* kFamilyRules[] = {
+    "30-metric-aliases.conf", "40-nonlatin.conf",  "45-generic.conf", "45-latin.conf",
+    "48-spacing.conf",        "49-sansserif.conf", "60-generic.conf", "60-latin.conf",
+    "65-fonts-persian.conf",  "65-nonlatin.conf",  "69-unifont.conf", "80-delicious.conf",
+};
+constexpr const char* kFamilyRulePrefixes[] = {"57-dejavu-", "58-dejavu-", "61-urw-"};
+constexpr char kRulesFolder[] = "/etc/fonts/conf.d";
+
+bool choosesFamiliesOnly(const std::string& name) {
+    for (const char* rule : kFamilyRules)
+        if (name == rule)
+            return true;
+    for (const char* prefix : kFamilyRulePrefixes)
+        if (name.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+// The configuration with its rules folder replaced by the folder's files that bear on how a
+// font is drawn (hinting, smoothing, the user's own and the local rules), in the folder's order.
+std::string withRenderingRulesOnly(std::string text) {
+    const std::string folder = "<include ignore_missing=\"yes\">conf.d</include>";
+    const size_t at = text.find(folder);
+    std::error_code error;
+    if (at == std::string::npos || !std::filesystem::is_directory(kRulesFolder, error))
+        return text;
+    std::vector<std::string> names;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(kRulesFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) &&
+                name.size() > 5 && name.compare(name.size() - 5, 5, ".conf") == 0 &&
+                !choosesFamiliesOnly(name))
+                names.push_back(name);
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        return text; // an unreadable folder: all of the system's rules, as before
+    }
+    std::sort(names.begin(), names.end());
+    std::string rules;
+    for (const std::string& name : names)
+        rules += "<include ignore_missing=\"yes\">" + std::string(kRulesFolder) + "/" + name +
+                 "</include>";
+    return text.replace(at, folder.size(), rules);
+}
+
 // The system's configuration with the program's folders, its font caches loaded; null where
 // the system's own configuration is to stay.
 FcConfig* limitedConfiguration() {
@@ -57,6 +108,7 @@ FcConfig* limitedConfiguration() {
     if (end == std::string::npos)
         return nullptr;
     text.insert(end, folders);
+    text = withRenderingRulesOnly(text);
     FcConfig* config = FcConfigCreate();
     if (config && !(FcConfigParseAndLoadFromMemory(
                         config, reinterpret_cast<const FcChar8*>(text.c_str()), FcFalse) &&
