@@ -2,10 +2,12 @@
 // turn, as whole processes, on the X11 platform of an Xvfb server with a window manager. For
 // each it takes the time from the start of the process to the moment a window's first paint
 // has been handed to the window system: the minimal program's window, the reader's splash and
-// its main window. As on a desktop, a sound server runs (PulseAudio of the benchmark's own).
+// its main window. As on a desktop, a sound server (PulseAudio) and a session bus run, the
+// benchmark's own.
 // Reports the medians, their ratios to the minimal window, and the reader's resident memory once
 // its audio is up. Usage: bench_startup [rounds] [reader program]
 #include "PulseServer.h"
+#include "SessionBus.h"
 #include "XDisplay.h"
 #include "platform/FluidSynthSequencer.h"
 
@@ -49,12 +51,13 @@ struct Run {
 };
 
 std::optional<Run> run(const QString& program, const QString& lastWindow, int lingerMs,
-                       const XDisplay& display, const PulseServer& sound,
+                       const XDisplay& display, const PulseServer& sound, const SessionBus& bus,
                        const QTemporaryDir& scratch) {
     const QString report = scratch.filePath(QStringLiteral("report"));
     QFile::remove(report);
     QProcessEnvironment env = display.environment();
     env.insert(QStringLiteral("PULSE_SERVER"), sound.address());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PAINT_PROBE));
     env.insert(QStringLiteral("PAINT_PROBE_REPORT"), report);
     env.insert(QStringLiteral("PAINT_PROBE_LAST"), lastWindow);
@@ -109,6 +112,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no PulseAudio server could be started\n");
         return 1;
     }
+    SessionBus bus;
+    if (!bus.running()) {
+        std::fprintf(stderr, "no D-Bus session bus could be started\n");
+        return 1;
+    }
     QTemporaryDir scratch;
     const QString minimal = QStringLiteral(MINIMAL_WINDOW);
     const QString reader = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(READER);
@@ -117,9 +125,9 @@ int main(int argc, char** argv) {
     long resident = 0, peak = 0;
     // One round of each first, not counted: it brings the libraries and files into the cache.
     for (int round = -1; round < rounds; ++round) {
-        const std::optional<Run> a = run(minimal, {}, 0, display, sound, scratch);
+        const std::optional<Run> a = run(minimal, {}, 0, display, sound, bus, scratch);
         const std::optional<Run> b =
-            run(reader, QStringLiteral("FORM1"), kLingerMs, display, sound, scratch);
+            run(reader, QStringLiteral("FORM1"), kLingerMs, display, sound, bus, scratch);
         if (!a || a->painted.empty()) {
             std::fprintf(stderr, "round %d: the minimal window did not paint\n", round);
             return 1;
@@ -142,9 +150,10 @@ int main(int argc, char** argv) {
     const double soundFontMiB =
         double(QFileInfo(QString::fromUtf8(kGeneralMidiSoundFont)).size()) / 1048576;
     const double memoryGoal = kMemoryGoalMiB + soundFontMiB;
-    std::printf("%d rounds, interleaved, on X11 (Xvfb %s with openbox, PulseAudio); medians "
-                "from the start of the process\n",
-                rounds, qPrintable(display.name()));
+    std::printf(
+        "%d rounds, interleaved, on X11 (Xvfb %s with openbox, PulseAudio, a session bus); medians "
+        "from the start of the process\n",
+        rounds, qPrintable(display.name()));
     std::printf("  minimal window painted:    %6.1f ms\n", w);
     std::printf("  reader's splash painted:   %6.1f ms   ratio %.2f (goal: at most %.1f)\n", s,
                 s / w, kSplashGoal);
