@@ -13,6 +13,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WindowFonts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -24,14 +25,25 @@
 
 namespace {
 
+bool splashExposed() {
+    return START->windowHandle() && START->windowHandle()->isExposed();
+}
+
 void paintSplashNow() {
     START->Show();
     START->raise();
     // Let the window system map the splash, then paint it once; nothing else is handled
-    // until the message loop starts.
+    // until the message loop starts. While the window system is busy with the splash, the
+    // fonts of the windows to come are loaded, one at a time.
+    const std::vector<QFont> fonts = WindowFonts();
+    const QString sample = WindowFontSample();
+    size_t loaded = 0;
     QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired() && !(START->windowHandle() && START->windowHandle()->isExposed()))
+    while (!deadline.hasExpired() && !splashExposed()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (loaded < fonts.size() && !splashExposed())
+            LoadFont(fonts[loaded++], sample);
+    }
     START->repaint();
 }
 

@@ -1,7 +1,10 @@
 #include "vcl/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -64,4 +67,14 @@ void RegisterFonts() {
                                QStringList{QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(kBitmapFamily, QStringList{QStringLiteral("Liberation Sans"),
                                                           QStringLiteral("DejaVu Sans")});
+}
+
+void LoadFont(const QFont& font, const QString& sample) {
+    const QFontMetrics metrics(font);
+    QImage scratch(metrics.horizontalAdvance(sample) + 1, metrics.height() + 1,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(0, metrics.ascent(), sample);
 }

@@ -15,3 +15,7 @@ QFont MsSansSerifFontAtScale(qreal scale, int height, int styles = fsNone);
 // Makes the fonts the definitions name known to this system: registers the bitmap face and maps
 // the families to the fonts installed here.
 void RegisterFonts();
+
+// Loads what drawing `sample` in `font` takes on this thread (the font's engine, its glyphs
+// drawn once), so that the first widget to use the font draws sooner. Changes nothing drawn.
+void LoadFont(const QFont& font, const QString& sample);
