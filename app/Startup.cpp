@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "content/StoredPictures.h"
 #include "platform/EndSignals.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
@@ -13,7 +14,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
-#include "windows/WindowFonts.h"
+#include "windows/WindowResources.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -118,6 +119,9 @@ bool StartUp() {
 }
 
 int RunReader(const std::function<void(TApplication&)>& adjust) {
+    // The stored pictures are decoded on a worker thread while the splash and the windows are
+    // built, each ready by the time its window asks for it.
+    StartDecodingStoredPictures(WindowPictures());
     // The one audio device of the run, open from here to the end of the program: after the
     // windows that play through it.
     ProgramAudio audio;

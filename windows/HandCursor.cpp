@@ -6,7 +6,8 @@
 #include <QPixmap>
 
 QCursor HandCursor() {
-    const QImage hand = StoredPicture(QStringLiteral("hand.png"));
+    // Decoded once: each window's creation registers the cursor again.
+    static const QImage hand = StoredPicture(QStringLiteral("hand.png"));
     return hand.isNull() ? QCursor(Qt::PointingHandCursor)
                          : QCursor(QPixmap::fromImage(hand), kHandHotSpot.x(), kHandHotSpot.y());
 }
