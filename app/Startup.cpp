@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "content/StoredPictures.h"
 #include "platform/EndSignals.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
@@ -119,9 +118,6 @@ bool StartUp() {
 }
 
 int RunReader(const std::function<void(TApplication&)>& adjust) {
-    // The stored pictures are decoded on a worker thread while the splash and the windows are
-    // built, each ready by the time its window asks for it.
-    StartDecodingStoredPictures(WindowPictures());
     // The one audio device of the run, open from here to the end of the program: after the
     // windows that play through it.
     ProgramAudio audio;

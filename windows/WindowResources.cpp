@@ -22,13 +22,3 @@ QString WindowFontSample() {
     return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
                           " .,:;-!?()\"'/#ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
 }
-
-QStringList WindowPictures() {
-    return {QStringLiteral("splash.png"),          QStringLiteral("logo.png"),
-            QStringLiteral("icon16.png"),          QStringLiteral("icon32.png"),
-            QStringLiteral("icon48.png"),          QStringLiteral("icon64.png"),
-            QStringLiteral("icon128.png"),         QStringLiteral("hand.png"),
-            QStringLiteral("credits_texture.png"), QStringLiteral("check_unchecked.png"),
-            QStringLiteral("check_checked.png"),   QStringLiteral("check_grayed.png"),
-            QStringLiteral("accept.png"),          QStringLiteral("accept_disabled.png")};
-}

@@ -2,14 +2,9 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 // The fonts the four windows draw with, in the order the main window first needs them, and
 // the characters their texts use most; loading them ahead makes no difference to what is drawn.
 std::vector<QFont> WindowFonts();
 QString WindowFontSample();
-
-// The pictures stored inside the program that the windows show, in the order start-up needs
-// them.
-QStringList WindowPictures();
