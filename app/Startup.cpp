@@ -38,10 +38,19 @@ void paintSplashNow() {
     const std::vector<QFont> fonts = WindowFonts();
     const QString sample = WindowFontSample();
     size_t loaded = 0;
-    QDeadlineTimer deadline(1000);
+    constexpr int kLongestWaitMs = 1000;
+    QDeadlineTimer deadline(kLongestWaitMs);
+    QTimer wakeUp; // ends the wait of a window system that never shows the splash
+    wakeUp.setSingleShot(true);
+    wakeUp.start(kLongestWaitMs);
     while (!deadline.hasExpired() && !splashExposed()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        if (loaded < fonts.size() && !splashExposed())
+        if (loaded == fonts.size()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!splashExposed())
             LoadFont(fonts[loaded++], sample);
     }
     START->repaint();
