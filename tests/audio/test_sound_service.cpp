@@ -133,6 +133,100 @@ private slots:
             QCOMPARE(Rms(played, request + window, FramesOf(0.8)), 0.0);
     }
 
+    // The sound converted at the first request serves the next only while the file is the
+    // same; any change to it is heard at the next request.
+    void aChangedFileIsReadAgain_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("heard"); // the tone of the second request, 0 for silence
+        QTest::newRow("unchanged") << "none" << 440.0;
+        QTest::newRow("replaced by another file") << "replace" << 660.0;
+        QTest::newRow("rewritten in place, same size") << "rewrite" << 660.0;
+        QTest::newRow("gone") << "remove" << 0.0;
+        QTest::newRow("damaged in place") << "damage" << 0.0;
+    }
+    void aChangedFileIsReadAgain() {
+        QFETCH(QString, change);
+        QFETCH(double, heard);
+        constexpr double kFirst = 440;
+        QTemporaryDir dir;
+        const QString effect = writeFile(dir, "effect.wav", ToneWave(kFirst, 0.3));
+        DiskRecording recording;
+        recording.effects().PlaySound(effect, kSoundAsync);
+        QVERIFY(recording.waitFor(0.6));
+
+        const QByteArray other = ToneWave(660, 0.3);
+        if (change == "replace") {
+            QVERIFY(QFile::rename(writeFile(dir, "new.wav", other), effect) ||
+                    (QFile::remove(effect) && QFile::rename(dir.filePath("new.wav"), effect)));
+        } else if (change == "rewrite") {
+            writeFile(dir, "effect.wav", other);
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(effect));
+        } else if (change == "damage") {
+            QByteArray damaged = other;
+            damaged.replace(0, 4, "JUNK");
+            writeFile(dir, "effect.wav", damaged);
+        }
+        const qint64 request = recording.frames();
+        recording.effects().PlaySound(effect, kSoundAsync);
+        QVERIFY(recording.waitFor(0.6 + 0.6));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 after = request + FramesOf(0.1);
+        if (heard == 0) {
+            QCOMPARE(Rms(played, after, FramesOf(0.4)), 0.0);
+        } else {
+            const qint64 start = FirstFrameWithTone(played, after, heard, 0.4);
+            QVERIFY(start >= 0);
+            QVERIFY(ToneLevel(played, start, FramesOf(0.1), heard) > 0.4);
+        }
+    }
+
+    // Kept sounds stay within their number and bytes; a sound over either is played all the
+    // same, and one dropped to make room is read again when asked for.
+    void keptSoundsStayWithinTheirBounds_data() {
+        QTest::addColumn<int>("maxSounds");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<int>("keptAtEnd");
+        const int oneTone = int(FramesOf(0.2)) * AudioOutput::kChannels * 2;
+        QTest::newRow("room for all") << 8 << 16 * 1024 * 1024 << 3;
+        QTest::newRow("two sounds at most") << 2 << 16 * 1024 * 1024 << 2;
+        QTest::newRow("bytes for two") << 8 << 2 * oneTone + oneTone / 2 << 2;
+        QTest::newRow("bytes for none") << 8 << oneTone / 2 << 0;
+        QTest::newRow("no sound kept") << 0 << 16 * 1024 * 1024 << 0;
+    }
+    void keptSoundsStayWithinTheirBounds() {
+        QFETCH(int, maxSounds);
+        QFETCH(int, maxBytes);
+        QFETCH(int, keptAtEnd);
+        const double tones[] = {440, 660, 880, 440};
+        QTemporaryDir dir;
+        QStringList files;
+        for (int k = 0; k < 3; ++k)
+            files << writeFile(dir, QStringLiteral("tone%1.wav").arg(k), ToneWave(tones[k], 0.2));
+        files << files[0]; // dropped by now where the room is for two
+
+        DiskRecording recording;
+        std::vector<qint64> requests;
+        {
+            SdlSoundService effects(recording.output(), size_t(maxSounds), size_t(maxBytes));
+            for (const QString& file : files) {
+                requests.push_back(recording.frames());
+                effects.PlaySound(file, kSoundAsync);
+                QVERIFY(recording.waitFor(double(requests.size()) * 0.4));
+                QVERIFY(effects.KeptCount() <= size_t(maxSounds));
+                QVERIFY(effects.KeptBytes() <= size_t(maxBytes));
+            }
+            QCOMPARE(effects.KeptCount(), size_t(keptAtEnd));
+        }
+        const std::vector<float> played = recording.finish();
+        for (size_t k = 0; k < requests.size(); ++k) {
+            const qint64 start = FirstFrameWithTone(played, requests[k], tones[k], 0.4);
+            QVERIFY2(start >= 0 && start < requests[k] + FramesOf(0.3),
+                     qPrintable(QStringLiteral("request %1").arg(k + 1)));
+        }
+    }
+
     void unplayableFilesAreSilence_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
