@@ -1,14 +1,20 @@
 // Time to bring a page on screen and paint it, for each of the 39 pages, on any Qt platform
-// (offscreen by default). A page's first visit after start-up builds its text documents; the
-// first-visit cases therefore start the reader anew before every measurement (the home page's
-// first visit is the main window's first paint, which bench/startup measures). Repeat visits
-// come back to a page already seen. Ends with the slowest page of each kind beside its goal.
+// (offscreen by default): from the reader's click on the section button or choice of the menu
+// entry that leads there, through its handler (effects included), to the window painted and
+// handed to the window system, as the event loop would do it next. A page's first visit after
+// start-up builds its text documents; the first-visit cases therefore start the reader anew before
+// every measurement (the home page's first visit is the main window's first paint, which
+// bench/startup measures). Repeat visits come back to a page already seen. Ends with the slowest
+// page of each kind beside its goal.
 #include "app/Startup.h"
+#include "components/TToolbarButton97.h"
+#include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 #include "vcl/TNotebook.h"
+#include "vcl/TPopupMenu.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 
@@ -37,12 +43,62 @@ void startReader() {
     QCoreApplication::processEvents();
 }
 
-// Shows `page`, painted, and returns how long that took.
+// The pages that a section button shows; every other page is a menu entry's.
+struct DirectButton {
+    int page;
+    const char* name;
+};
+constexpr DirectButton kDirectButtons[] = {
+    {0, "ToolbarButton9710"},
+    {9, "ToolbarButton971"},
+    {2, "ToolbarButton976"},
+    {38, "ToolbarButton9711"},
+};
+
+// What the reader does to get to `page`.
+void goTo(int page) {
+    for (const DirectButton& direct : kDirectButtons)
+        if (direct.page == page) {
+            FORM1->findChild<TToolbarButton97*>(QString::fromUtf8(direct.name))->click();
+            return;
+        }
+    for (const MenuEntry& entry : kMenuEntries)
+        if (entry.page == page) {
+            FORM1->findChild<TMenuItem*>(QString::fromUtf8(entry.name))->trigger();
+            return;
+        }
+    std::abort();
+}
+
+// Whether the widget watched has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted |= event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Goes to `page` as the reader does and returns how long it took until the page was painted
+// and handed on: the handler, then what it left to the event loop (laying out, painting, the
+// flush of the window to the window system).
 double showPainted(int page) {
+    const bool shownAlready = FORM1->STRONY->PageIndex() == page;
+    PaintWatch watch(FORM1->STRONY->Page(page));
     const auto start = std::chrono::steady_clock::now();
-    FORM1->ShowPage(page);
-    FORM1->STRONY->repaint();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    goTo(page);
+    for (int round = 0; round < 8 && !watch.painted && !shownAlready; ++round)
+        QCoreApplication::sendPostedEvents();
+    const auto end = std::chrono::steady_clock::now();
+    if (!watch.painted && !shownAlready) {
+        std::fprintf(stderr, "page %d was not painted\n", page);
+        std::abort();
+    }
+    return std::chrono::duration<double>(end - start).count();
 }
 
 // The page to stand on before a visit: the home page, or page 1 for the home page itself.
