@@ -25,18 +25,29 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
 }
 
 void TRichEdit::SetLines(const QStringList& lines) {
-    lines_ = lines;
+    SetLines([lines] { return lines; });
+}
+
+void TRichEdit::SetLines(std::function<QStringList()> source) {
+    source_ = std::move(source);
+    lines_.clear();
     filled_ = false;
     if (isVisible())
         fill();
 }
 
+const QStringList& TRichEdit::Lines() const {
+    if (source_)
+        lines_ = std::exchange(source_, {})();
+    return lines_;
+}
+
 void TRichEdit::fill() {
-    // Most of the boxes are on pages not shown yet: building their documents waits
-    // until then, which keeps start-up short.
+    // Most of the boxes are on pages not shown yet: reading their texts and building
+    // their documents waits until then, which keeps start-up short.
     filled_ = true;
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
-    setPlainText(lines_.join(QChar::LineFeed));
+    setPlainText(Lines().join(QChar::LineFeed));
 }
 
 void TRichEdit::showEvent(QShowEvent* event) {

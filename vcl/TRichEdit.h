@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <functional>
 
 // A read-only plain-text box: word wrap, a vertical scroll bar only when needed, no border,
 // no caret. It is never focused by the mouse; in its automatic drag mode a press shows the
@@ -12,8 +13,10 @@ public:
     TRichEdit(QWidget* parent, const QString& name);
 
     // The text as stored: one entry per paragraph. The box lays it out when first shown.
-    const QStringList& Lines() const { return lines_; }
+    const QStringList& Lines() const;
     void SetLines(const QStringList& lines);
+    // The text as `source` gives it, asked for when first needed: shown, saved, read out.
+    void SetLines(std::function<QStringList()> source);
 
     bool Dragging() const { return dragging_; }
 
@@ -29,7 +32,8 @@ private:
     void endDrag();
     void fill();
 
-    QStringList lines_;
+    mutable QStringList lines_;
+    mutable std::function<QStringList()> source_;
     bool dragging_ = false;
     bool filled_ = true;
 };

@@ -185,7 +185,7 @@ void TFORM1::buildPages() {
         case PageKind::Hacker:
             parts.text = new TRichEdit(page, QString::fromUtf8(entry.textBox));
             parts.text->setGeometry(0, 8, 529, 417);
-            parts.text->SetLines(PageText(n));
+            parts.text->SetLines([n] { return PageText(n); });
             parts.text->setAccessibleName(QString::fromUtf8(entry.title));
             buildButtonRow(page, entry, parts);
             break;

@@ -72,7 +72,7 @@ void TFORM1::buildIntroPage(QWidget* page) {
     parts.text->setGeometry(0, 32, 529, 337);
     parts.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parts.text->setFont(ArialFont(13, fsItalic));
-    parts.text->SetLines(PageText(kIntroPage));
+    parts.text->SetLines([] { return PageText(kIntroPage); });
     parts.text->setAccessibleName(QStringLiteral("Wstęp"));
 
     auto* keys = new QGroupBox(QStringLiteral("Klawiszologia"), page);
@@ -112,7 +112,7 @@ void TFORM1::buildTipsPage(QWidget* page) {
         tipPage->setAccessibleName(games.value(k));
         auto* box = new TRichEdit(tipPage, QStringLiteral("RichEdit%1").arg(37 + k));
         box->setGeometry(0, 0, 529, 369);
-        box->SetLines(TipText(k));
+        box->SetLines([k] { return TipText(k); });
         box->setAccessibleName(games.value(k));
     }
 }

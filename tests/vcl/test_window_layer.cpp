@@ -364,13 +364,28 @@ private slots:
     }
 
     // A screen reader reads a text box's whole text before it is ever shown, and cannot
-    // change it; where a character stands it learns once the box is on screen.
+    // change it; where a character stands it learns once the box is on screen. A text given
+    // by its source is read from it once, when first needed.
+    void textBoxReadsItsWholeTextToScreenReaders_data() {
+        QTest::addColumn<bool>("fromSource");
+        QTest::newRow("lines given") << false;
+        QTest::newRow("lines read when first needed") << true;
+    }
     void textBoxReadsItsWholeTextToScreenReaders() {
+        QFETCH(bool, fromSource);
         app_->CreateForm(First);
         auto* box = new TRichEdit(First->Client(), QStringLiteral("RichEdit1"));
         box->setGeometry(0, 0, 200, 100);
-        box->SetLines({QStringLiteral("Biologiczny procesor"), QString(),
-                       QStringLiteral("Zażółć gęślą jaźń.")});
+        const QStringList lines{QStringLiteral("Biologiczny procesor"), QString(),
+                                QStringLiteral("Zażółć gęślą jaźń.")};
+        int reads = 0;
+        if (fromSource)
+            box->SetLines([&] {
+                ++reads;
+                return lines;
+            });
+        else
+            box->SetLines(lines);
         box->setAccessibleName(QStringLiteral("Biologiczny procesor"));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
         QVERIFY(face);
@@ -399,6 +414,8 @@ private slots:
         text->setCursorPosition(5);
         QCOMPARE(text->cursorPosition(), 5);
         QCOMPARE(box->textCursor().position(), 0); // nothing moved on screen
+        QCOMPARE(box->Lines(), lines);
+        QCOMPARE(reads, fromSource ? 1 : 0);
     }
 
     void notebookShowPageFocusSteps() {
