@@ -22,6 +22,8 @@
 #include "windows/Forms.h"
 #include "windows/Unit4.h"
 
+#include <QHash>
+
 namespace {
 
 // The text box of the tip the tips page shows.
@@ -39,8 +41,12 @@ void TFORM1::buildActions() {
     Zapisz->SetDefaultExt(QStringLiteral("txt"));
     Zapisz->SetFileName(QStringLiteral("kwarx"));
 
+    // By name from the pages' button rows, not by a search of the whole window per button.
+    QHash<QString, TOskelButton*> buttons;
+    for (TOskelButton* button : ActionButtons())
+        buttons.insert(button->objectName(), button);
     for (const ArticleAction& action : ArticleActions()) {
-        auto* button = findChild<TOskelButton*>(action.button);
+        TOskelButton* button = buttons.value(action.button);
         if (!button)
             continue; // the page was not built: no button, no handler
         std::function<void()> handler;
