@@ -37,21 +37,6 @@ int openForReading(const QString& path) {
 }
 #endif
 
-FileIdentity identityOf(const FileStatus& status) {
-    FileIdentity identity;
-    identity.device = quint64(status.st_dev);
-    identity.inode = quint64(status.st_ino);
-    identity.size = qint64(status.st_size);
-#ifdef _WIN32
-    identity.modified = qint64(status.st_mtime) * 1000000000;
-    identity.changed = qint64(status.st_ctime) * 1000000000;
-#else
-    identity.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    identity.changed = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
-#endif
-    return identity;
-}
-
 constexpr qint64 kReadChunk = 64 * 1024;
 
 } // namespace
@@ -92,7 +77,6 @@ OpenedAsset OpenedAsset::Open(const QString& path) {
         fcntl(asset.descriptor_.get(), F_SETFL, flags & ~O_NONBLOCK);
 #endif
     asset.size_ = qint64(status.st_size);
-    asset.identity_ = identityOf(status);
     asset.state_ = State::Open;
     return asset;
 }

@@ -15,18 +15,6 @@ inline constexpr qint64 kEffectCeiling = 16 * 1024 * 1024; // a minute and a hal
 inline constexpr qint64 kMusicCeiling = 16 * 1024 * 1024;  // a large MIDI file is 1 MB
 inline constexpr qint64 kClipCeiling = 32 * 1024 * 1024;   // the clip is 160 KB
 
-// What tells one version of a file from another without reading it: the file itself (device
-// and inode, so that a file put in another's place differs), its size and its times of last
-// change, to the nanosecond where the system keeps them.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modified = 0;
-    qint64 changed = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
 // Whether `path` names a regular file (through any symbolic links), as opposed to nothing, a
 // folder, a named pipe, a socket or a device.
 bool IsRegularFile(const QString& path);
@@ -48,8 +36,6 @@ public:
     const std::error_code& Failure() const { return failure_; }
     // The size the system reports for the file; nothing has been read to learn it.
     qint64 Size() const { return size_; }
-    // The version of the file that is open, from the same status as the size.
-    const FileIdentity& Identity() const { return identity_; }
 
     // At most `limit` bytes from the current position: fewer when the file ends sooner, also
     // when it has shrunk since it was opened. A failed read raises the runtime's input/output
@@ -67,5 +53,4 @@ private:
     State state_ = State::CannotOpen;
     std::error_code failure_;
     qint64 size_ = 0;
-    FileIdentity identity_;
 };

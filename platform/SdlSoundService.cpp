@@ -12,10 +12,11 @@ namespace {
 
 constexpr Uint32 kSyncPollMs = 5;
 
-// The sound of an open wave file, or nothing for a file that cannot be played: over the
-// ceiling, unreadable or no PCM wave.
-UniqueMixChunk loadWave(OpenedAsset& file) {
-    if (file.Size() > kEffectCeiling)
+// The sound of a wave file, or nothing for a file that cannot be played: missing, no regular
+// file, over the ceiling, unreadable or no PCM wave.
+UniqueMixChunk loadWave(const QString& fileName) {
+    OpenedAsset file = OpenedAsset::Open(fileName);
+    if (!file.IsOpen() || file.Size() > kEffectCeiling)
         return {};
     std::optional<QByteArray> wave;
     try {
@@ -32,8 +33,7 @@ UniqueMixChunk loadWave(OpenedAsset& file) {
 
 } // namespace
 
-SdlSoundService::SdlSoundService(AudioOutput& output, std::size_t keptSounds, std::size_t keptBytes)
-    : output_(output), kept_(keptSounds, keptBytes) {}
+SdlSoundService::SdlSoundService(AudioOutput& output) : output_(output) {}
 
 SdlSoundService::~SdlSoundService() {
     stop();
@@ -43,26 +43,7 @@ void SdlSoundService::stop() {
     if (!playing_)
         return;
     Mix_HaltChannel(AudioOutput::kEffectsChannel);
-    playing_ = nullptr;
-    unkept_.reset();
-}
-
-// The file is opened at every request, and what was kept serves only the very version of the
-// file now there; a missing or damaged file is silence, and nothing is kept of it.
-Mix_Chunk* SdlSoundService::soundOf(const QString& fileName) {
-    OpenedAsset file = OpenedAsset::Open(fileName);
-    if (!file.IsOpen())
-        return nullptr;
-    if (UniqueMixChunk* kept = kept_.Find(file.Identity()))
-        return kept->get();
-    UniqueMixChunk loaded = loadWave(file);
-    if (!loaded)
-        return nullptr;
-    const std::size_t bytes = loaded->alen;
-    if (kept_.Fits(bytes))
-        return kept_.Keep(file.Identity(), std::move(loaded), bytes).get();
-    unkept_ = std::move(loaded);
-    return unkept_.get();
+    playing_.reset();
 }
 
 void SdlSoundService::PlaySound(const QString& fileName, int flags) {
@@ -70,11 +51,11 @@ void SdlSoundService::PlaySound(const QString& fileName, int flags) {
         return;
     // Every request cuts the sound before it, also one that turns out to be silence.
     stop();
-    playing_ = soundOf(fileName);
+    playing_ = loadWave(fileName);
     if (!playing_)
         return;
     const bool loop = flags & kSoundLoop;
-    Mix_PlayChannel(AudioOutput::kEffectsChannel, playing_, loop ? -1 : 0);
+    Mix_PlayChannel(AudioOutput::kEffectsChannel, playing_.get(), loop ? -1 : 0);
     if (!(flags & kSoundAsync) && !loop) {
         while (Mix_Playing(AudioOutput::kEffectsChannel))
             SDL_Delay(kSyncPollMs);
