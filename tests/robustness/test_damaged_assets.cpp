@@ -29,6 +29,8 @@ const Asset kAssets[] = {
     {"dzwiek3", "DZWIEK/dzwiek3.dmd", "FALSE\r\nTRUE\r\n"},
     {"music", "kwarx.dmd", "TRUE\r\nFALSE\r\n"},
     {"settings", "kwarx.cfg", "FALSE\r\nTRUE\r\n"},
+    // The program's own library of audio devices, loaded at start-up; music and effects on.
+    {"audio", KWARX_AUDIO_LIBRARY, "TRUE\r\nTRUE\r\n"},
 };
 
 const Asset& assetOf(const QString& key) {
@@ -73,7 +75,7 @@ bool damage(const QString& path, const QString& how) {
 
 struct Reaction {
     QStringList boxes;
-    bool effectHeard = false;
+    bool heard = false;       // anything played on the audio device
     QByteArray settingsAfter; // the settings file once the reader has ended
 };
 
@@ -94,7 +96,11 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
     } else if (key == "dzwiek3") {
         // An effect is never a box; what is left of a wave cut short plays, anything else is
         // silence.
-        r.effectHeard = how == "intact" || how == "half";
+        r.heard = how == "intact" || how == "half";
+    } else if (key == "audio") {
+        // A library that cannot be loaded is a machine without a sound card: no box, and
+        // nothing is heard.
+        r.heard = how == "intact";
     } else if (key == "music") {
         // The bare name is used when no file is there, and the sequencer opens that.
         if (how == "empty" || how == "large sparse")
@@ -145,7 +151,7 @@ private slots:
 
         const QString sound = program.path("sound.raw");
         QStringList environment;
-        if (damagedAsset == "dzwiek3")
+        if (damagedAsset == "dzwiek3" || damagedAsset == "audio")
             environment << "SDL_AUDIODRIVER=disk"
                         << "SDL_DISKAUDIOFILE=" + sound;
         TellingReader reader(program, environment);
@@ -173,8 +179,8 @@ private slots:
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
         QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
-        if (damagedAsset == "dzwiek3")
-            QCOMPARE(anySound(sound), want.effectHeard);
+        if (damagedAsset == "dzwiek3" || damagedAsset == "audio")
+            QCOMPARE(anySound(sound), want.heard);
     }
 
 private:
