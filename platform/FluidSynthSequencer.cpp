@@ -136,7 +136,8 @@ void FluidSynthSequencer::Open(const QString& fileName) {
     if (!output_.IsOpen())
         throw Error(output_.ErrorMessage());
     SoundFont font = fontState_.load(std::memory_order_acquire);
-    if (font == SoundFont::Unchecked) {
+    // A font refused before is looked for again: it may be there now.
+    if (font == SoundFont::Unchecked || font == SoundFont::Refused) {
         checkSoundFont();
         font = fontState_.load(std::memory_order_acquire);
     }

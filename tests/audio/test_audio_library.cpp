@@ -141,6 +141,45 @@ private slots:
         QDir::setCurrent(before);
     }
 
+    // A library that is not whole is no library: the program goes on silent, and neither
+    // crashes (the loader would touch pages of a library cut short that are not there) nor
+    // waits (for a named pipe's writer).
+    void aDamagedLibraryIsNone_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut short in its first pages") << "cut";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("text") << "text";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+    void aDamagedLibraryIsNone() {
+        QFETCH(QString, damage);
+        ProgramWithoutAudioLibrary program;
+        const QString library = program.copy.path() + AudioLibraryName();
+        const QByteArray whole = ReadFile(kProgramDir + AudioLibraryName());
+        QVERIFY(whole.size() > 8192);
+        if (damage == "cut")
+            program.copy.write(AudioLibraryName(), whole.left(8192));
+        if (damage == "empty")
+            program.copy.write(AudioLibraryName(), QByteArray());
+        if (damage == "text")
+            program.copy.write(AudioLibraryName(), "To nie jest biblioteka.\n");
+        if (damage == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(library).constData(), 0600), 0);
+        if (damage == "folder")
+            QVERIFY(QDir().mkpath(library));
+        QTemporaryDir recording;
+        const QString played = recording.filePath(QStringLiteral("played.raw"));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(played));
+        {
+            ProgramAudio audio;
+            QCOMPARE(openError(audio.Music(), kLoopPiece), QString());
+            QVERIFY(!QFileInfo::exists(played));
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
     // How long a piece plays: what a silent device waits before it reports the end.
     void durationOfAMidiSequence_data() {
         QTest::addColumn<QByteArray>("file");

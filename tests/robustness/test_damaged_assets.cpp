@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -75,8 +77,8 @@ bool damage(const QString& path, const QString& how) {
 
 struct Reaction {
     QStringList boxes;
-    bool heard = false;       // anything played on the audio device
-    QByteArray settingsAfter; // the settings file once the reader has ended
+    std::optional<bool> heard; // whether anything played on the audio device, where that is known
+    QByteArray settingsAfter;  // the settings file once the reader has ended
 };
 
 Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
@@ -100,7 +102,10 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
     } else if (key == "audio") {
         // A library that cannot be loaded is a machine without a sound card: no box, and
         // nothing is heard.
-        r.heard = how == "intact";
+        // Half a library may still hold all that is loaded of it (the rest being debugging
+        // information): whether it plays is not told.
+        if (how != "half")
+            r.heard = how == "intact";
     } else if (key == "music") {
         // The bare name is used when no file is there, and the sequencer opens that.
         if (how == "empty" || how == "large sparse")
@@ -122,6 +127,8 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
 }
 
 bool anySound(const QString& rawFile) {
+    if (!QFileInfo::exists(rawFile))
+        return false; // no audio device was opened
     const QByteArray bytes = ContentOf(rawFile);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / 2; ++i)
@@ -179,8 +186,8 @@ private slots:
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
         QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
-        if (damagedAsset == "dzwiek3" || damagedAsset == "audio")
-            QCOMPARE(anySound(sound), want.heard);
+        if (want.heard)
+            QCOMPARE(anySound(sound), *want.heard);
     }
 
 private:
