@@ -18,8 +18,9 @@ constexpr qint64 kMostHeaderBytes = 1024 * 1024;
 
 // Whether `file` is a whole library of this machine's kind. The loader maps a library's
 // segments without looking at the file's size, and a library cut short (a copy or an update
-// that did not finish) ends the program with a bus error once a missing page is touched. The
-// open does not block, so a named pipe in its place holds nothing up.
+// that did not finish) ends the program with a bus error once a missing page is touched; the
+// section headers come last in the file, and tools that read them (a sanitizer's symbolizer)
+// fault the same way. The open does not block, so a named pipe in its place holds nothing up.
 bool isWholeLibrary(const QString& file, QString& error) {
     OpenedAsset library = OpenedAsset::Open(file);
     if (!library.IsOpen()) {
@@ -37,7 +38,8 @@ bool isWholeLibrary(const QString& file, QString& error) {
         if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
             header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
             header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phoff < sizeof header ||
-            headersEnd > std::min(library.Size(), kMostHeaderBytes))
+            headersEnd > std::min(library.Size(), kMostHeaderBytes) ||
+            qint64(header.e_shoff) + qint64(header.e_shnum) * header.e_shentsize > library.Size())
             throw Error(QString());
         const QByteArray rest = library.Read(headersEnd - qint64(sizeof header));
         if (rest.size() != headersEnd - qint64(sizeof header))

@@ -147,6 +147,7 @@ private slots:
     void aDamagedLibraryIsNone_data() {
         QTest::addColumn<QString>("damage");
         QTest::newRow("cut short in its first pages") << "cut";
+        QTest::newRow("cut in half") << "half";
         QTest::newRow("empty") << "empty";
         QTest::newRow("text") << "text";
         QTest::newRow("a named pipe") << "pipe";
@@ -160,6 +161,8 @@ private slots:
         QVERIFY(whole.size() > 8192);
         if (damage == "cut")
             program.copy.write(AudioLibraryName(), whole.left(8192));
+        if (damage == "half")
+            program.copy.write(AudioLibraryName(), whole.left(whole.size() / 2));
         if (damage == "empty")
             program.copy.write(AudioLibraryName(), QByteArray());
         if (damage == "text")

@@ -102,10 +102,7 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
     } else if (key == "audio") {
         // A library that cannot be loaded is a machine without a sound card: no box, and
         // nothing is heard.
-        // Half a library may still hold all that is loaded of it (the rest being debugging
-        // information): whether it plays is not told.
-        if (how != "half")
-            r.heard = how == "intact";
+        r.heard = how == "intact";
     } else if (key == "music") {
         // The bare name is used when no file is there, and the sequencer opens that.
         if (how == "empty" || how == "large sparse")
