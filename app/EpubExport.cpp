@@ -1,8 +1,8 @@
 #include "app/EpubExport.h"
 
 #include "content/EpubBook.h"
+#include "platform/ArchiveWriter.h"
 #include "platform/JpegDecoder.h"
-#include "platform/ZipArchive.h"
 #include "vcl/TApplication.h"
 
 #include <QFile>
@@ -15,12 +15,12 @@ int ExportEpub(const QString& file) {
         return 1;
     }
     const std::optional<QString> failure = TApplication::ErrorOf([&] {
-        ZipArchive book(file);
+        const std::unique_ptr<ArchiveWriter> book = NewZipArchive(file);
         for (const EpubFile& entry : EpubBookFiles(DecodeJpegFile))
-            book.Add(entry.name, entry.bytes,
-                     entry.stored ? ZipArchive::Compression::Store
-                                  : ZipArchive::Compression::Deflate);
-        book.Commit();
+            book->Add(entry.name, entry.bytes,
+                      entry.stored ? ArchiveWriter::Compression::Store
+                                   : ArchiveWriter::Compression::Deflate);
+        book->Commit();
     });
     if (!failure)
         return 0;

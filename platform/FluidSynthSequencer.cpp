@@ -3,7 +3,7 @@
 #include "platform/AssetFileOpen.h"
 #include "platform/AudioOutput.h"
 #include "platform/Error.h"
-#include "platform/MidiFile.h"
+#include "platform/MusicFile.h"
 
 #include <QFile>
 #include <QThread>
@@ -59,25 +59,6 @@ QString libraryError() {
     throw Error(libraryError());
 }
 
-// The piece in the file, or the sequencer's error: the file cannot be opened, or it is no
-// music (also when it is too large to be any).
-MidiPiece readPiece(const QString& fileName) {
-    OpenedAsset file = OpenedAsset::Open(fileName);
-    if (!file.IsOpen())
-        throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
-    std::optional<MidiPiece> piece;
-    if (file.Size() <= kMusicCeiling) {
-        try {
-            piece = ReadMidiPiece(file.Read(kMusicCeiling));
-        } catch (const Error&) {
-            throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
-        }
-    }
-    if (!piece)
-        throw Error(QStringLiteral("%1 is not a MIDI sequence").arg(fileName));
-    return std::move(*piece);
-}
-
 } // namespace
 
 FluidSynthSequencer::FluidSynthSequencer(AudioOutput& output, QString soundFont)
@@ -116,13 +97,36 @@ void FluidSynthSequencer::makeSynth() {
 
 void FluidSynthSequencer::Prepare(QThread* userInterface) {
     userInterface_.moveToThread(userInterface);
-    if (!output_.IsOpen())
+    if (output_.IsOpen())
+        checkSoundFont();
+}
+
+// A font that is missing or no regular file never reaches FluidSynth, which would wait for
+// good on a named pipe; the message is the one it gives for such a font. A file without a
+// SoundFont's header, by FluidSynth's own look, is left to the next open, which finds out at
+// once why it does not load.
+void FluidSynthSequencer::checkSoundFont() {
+    if (!IsRegularFile(soundFont_)) {
+        refusal_ = QStringLiteral("Failed to load SoundFont \"%1\"").arg(soundFont_);
+        fontState_.store(SoundFont::Refused, std::memory_order_release);
         return;
+    }
+    const bool loadable = fluid_is_soundfont(QFile::encodeName(soundFont_).constData());
+    fontState_.store(loadable ? SoundFont::Pending : SoundFont::Tried, std::memory_order_release);
+}
+
+void FluidSynthSequencer::LoadSoundFont() {
+    if (fontState_.load(std::memory_order_acquire) == SoundFont::Pending)
+        loadSoundFont();
+}
+
+void FluidSynthSequencer::loadSoundFont() {
     try {
         makeSynth();
     } catch (const Error&) {
         // Open tries again and reports it.
     }
+    fontState_.store(SoundFont::Tried, std::memory_order_release);
 }
 
 void FluidSynthSequencer::Open(const QString& fileName) {
@@ -131,9 +135,23 @@ void FluidSynthSequencer::Open(const QString& fileName) {
     length_ = 0;
     if (!output_.IsOpen())
         throw Error(output_.ErrorMessage());
-    makeSynth();
+    SoundFont font = fontState_.load(std::memory_order_acquire);
+    // A font refused before is looked for again: it may be there now.
+    if (font == SoundFont::Unchecked || font == SoundFont::Refused) {
+        checkSoundFont();
+        font = fontState_.load(std::memory_order_acquire);
+    }
+    if (font == SoundFont::Refused)
+        throw Error(refusal_);
+    if (font == SoundFont::Pending && !fileName.isEmpty()) {
+        // Nobody else loads it: this open does.
+        fontState_.store(SoundFont::Tried, std::memory_order_release);
+        font = SoundFont::Tried;
+    }
+    if (font == SoundFont::Tried)
+        makeSynth(); // made already, or it failed: then it is tried again and reported
     if (!fileName.isEmpty()) {
-        MidiPiece piece = readPiece(fileName);
+        MidiPiece piece = ReadMusicFile(fileName);
         piece_ = std::move(piece.file);
         length_ = piece.length;
         makePlayer();
@@ -154,12 +172,15 @@ void FluidSynthSequencer::makePlayer() {
     player_ = std::move(player);
 }
 
-// The player goes, and with it every note still sounding.
+// The player goes, and with it every note still sounding. Without a player the synthesizer is
+// silent and left alone: it may be loading its sound font on another thread.
 void FluidSynthSequencer::dropPlayer() {
-    player_.reset();
     playing_ = false;
     atEnd_ = false;
     endDue_ = false;
+    if (!player_)
+        return;
+    player_.reset();
     fluid_synth_system_reset(synth_.get());
 }
 

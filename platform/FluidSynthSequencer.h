@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <atomic>
 #include <mutex>
 
 class AudioOutput;
@@ -15,7 +16,9 @@ inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.
 
 // The MIDI sequencer device on FluidSynth: a synthesizer with a General MIDI sound font and
 // a player for the piece, rendered into the audio device's music stream. The synthesizer is
-// made at the first open that succeeds and kept to the end.
+// made, and the sound font's samples loaded, at the first open with a file that succeeds (or
+// ahead of it by LoadSoundFont) and kept to the end. An open without a file only checks that
+// the sound font can load.
 class FluidSynthSequencer : public MidiSequencer {
 public:
     explicit FluidSynthSequencer(AudioOutput& output, QString soundFont = kGeneralMidiSoundFont);
@@ -32,9 +35,15 @@ public:
     // The sequencer cannot pause, so it refuses to resume.
     void Resume(Notify notify) override;
 
-    // Makes the synthesizer ahead of the first open, on whatever thread calls it, and hands
-    // the notifications to `userInterface`'s thread. A failure here is raised again by Open.
+    // Ahead of the first open, on the thread that made the sequencer: hands the notifications
+    // to `userInterface`'s thread and gives the sound font a quick check, which finds a font
+    // that is missing, no regular file or no SoundFont; the next open reports such a font.
     void Prepare(QThread* userInterface);
+    // After Prepare, on the same thread: makes the synthesizer and loads the sound font's
+    // samples, which takes a while. Meanwhile the sequencer may be opened without a file, and
+    // nothing else; an open with a file waits until this has returned (the caller sees to it).
+    // A failure here is raised by the next open.
+    void LoadSoundFont();
 
     // The synthesizer's output level: the music about 20 dB under full scale, a little under
     // the effects and clear of clipping.
@@ -43,6 +52,12 @@ public:
     static constexpr qint64 kShortestPlayFrames = 11025;
 
 private:
+    // How far the sound font has come: not looked at; no file that could load; passed the
+    // quick check, samples still to load; loaded, or failed (then Open tries again).
+    enum class SoundFont { Unchecked, Refused, Pending, Tried };
+
+    void checkSoundFont();
+    void loadSoundFont();
     void makeSynth();
     void makePlayer();
     void dropPlayer(); // with the render lock held
@@ -54,6 +69,10 @@ private:
 
     AudioOutput& output_;
     const QString soundFont_;
+    // Written by the thread that loads the font before it stores Tried, read by the others
+    // only after they have seen Tried.
+    std::atomic<SoundFont> fontState_{SoundFont::Unchecked};
+    QString refusal_;
     UniqueFluidSettings settings_;
     UniqueFluidSynth synth_;
     bool open_ = false;

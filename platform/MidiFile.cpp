@@ -3,6 +3,8 @@
 #include <QList>
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,11 @@ constexpr quint8 kSysExEscape = 0xf7;
 // A quarter note of a second: with as many ticks per quarter note as the file has per
 // second, ticks keep their length in time.
 constexpr quint32 kSecondPerQuarter = 1000000;
+// The tempo of a piece until its first tempo change: 120 quarter notes a minute.
+constexpr quint32 kDefaultTempo = 500000;
+
+// The tempo changes of all tracks: (tick, microseconds per quarter note).
+using TempoChanges = std::vector<std::pair<qint64, quint32>>;
 
 // Reads one chunk body from the front, never past its end.
 class Reader {
@@ -91,7 +98,7 @@ class TrackWriter {
 public:
     // Every track of the clean file starts at tick 0; this one's first event comes at `start`
     // or later.
-    explicit TrackWriter(qint64 start) : last_(start) {}
+    TrackWriter(qint64 start, TempoChanges& tempos) : last_(start), tempos_(tempos) {}
 
     void event(qint64 tick, const char* bytes, qsizetype size) {
         advanceTo(tick);
@@ -107,6 +114,7 @@ public:
                               char(microsecondsPerQuarter >> 8),
                               char(microsecondsPerQuarter)};
         event(tick, bytes, sizeof bytes);
+        tempos_.emplace_back(tick, microsecondsPerQuarter);
     }
     void sysEx(qint64 tick, const char* data, qint64 size) {
         advanceTo(tick);
@@ -148,7 +156,26 @@ private:
     qint64 last_;
     qint64 end_ = 0;
     int events_ = 0;
+    TempoChanges& tempos_;
 };
+
+// How long the ticks up to `length` play: a tempo change holds for every track from its tick.
+qint64 microsecondsTo(qint64 length, TempoChanges tempos, quint16 division) {
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    double microseconds = 0;
+    qint64 at = 0;
+    quint32 tempo = kDefaultTempo;
+    for (const auto& [tick, change] : tempos) {
+        if (tick >= length)
+            break;
+        microseconds += double(tick - at) * tempo / division;
+        at = tick;
+        tempo = change;
+    }
+    microseconds += double(length - at) * tempo / division;
+    return qint64(microseconds);
+}
 
 int channelDataBytes(quint8 status) {
     const quint8 kind = status & 0xf0;
@@ -309,6 +336,7 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& original) {
     const int wanted = declaredTracks ? declaredTracks : kMaxTracks;
 
     QList<QByteArray> tracks;
+    TempoChanges tempos;
     qint64 length = 0;
     qint64 start = 0; // where the next track begins: after the one before in format 2
     int events = 0;
@@ -328,7 +356,7 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& original) {
         const qint64 there = std::min<qint64>(size, bytes.size() - at - kChunkHeader);
         if (QByteArray::fromRawData(chunk, 4) == "MTrk") {
             const qint64 begin = format == 2 ? start : 0;
-            TrackWriter out(begin);
+            TrackWriter out(begin, tempos);
             if (tracks.isEmpty() && unit->fixedTempo)
                 out.tempo(0, *unit->fixedTempo);
             const int before = out.events();
@@ -347,6 +375,7 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& original) {
 
     MidiPiece piece;
     piece.length = length;
+    piece.microseconds = microsecondsTo(length, tempos, unit->division);
     piece.file = QByteArray("MThd") + be32(kHeaderSize) + be16(1) + be16(int(tracks.size())) +
                  be16(unit->division);
     for (const QByteArray& track : tracks)

@@ -12,6 +12,8 @@ struct MidiPiece {
     QByteArray file;
     // The tick of the end of its longest track.
     qint64 length = 0;
+    // How long it plays to that tick, with its tempo changes.
+    qint64 microseconds = 0;
 };
 
 // Reads a Standard MIDI File of format 0, 1 or 2 (also inside a RIFF "RMID" file) as

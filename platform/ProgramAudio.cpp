@@ -1,17 +1,36 @@
 #include "platform/ProgramAudio.h"
 
-#include "platform/AudioOutput.h"
+#include "platform/AudioDevices.h"
 #include "platform/Error.h"
-#include "platform/FluidSynthSequencer.h"
-#include "platform/SdlSoundService.h"
+#include "platform/MidiSequencer.h"
+#include "platform/ProgramLibrary.h"
+#include "platform/SilentAudio.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-struct ProgramAudio::Devices {
-    AudioOutput output;
-    SdlSoundService effects{output};
-    FluidSynthSequencer music{output};
+// The sequencer as the windows use it: an open with a file waits until the sound font has
+// loaded, so that nothing calls into the synthesizer while it loads.
+class ProgramAudio::WaitingMusic final : public MidiSequencer {
+public:
+    explicit WaitingMusic(ProgramAudio& audio) : audio_(audio) {}
+
+    void Open(const QString& fileName) override {
+        if (!fileName.isEmpty())
+            audio_.awaitDevices(Readiness::SoundFontLoaded);
+        device().Open(fileName);
+    }
+    void Close() override { device().Close(); }
+    qint64 Position() const override { return device().Position(); }
+    qint64 Length() const override { return device().Length(); }
+    void Rewind() override { device().Rewind(); }
+    void Play(Notify notify) override { device().Play(std::move(notify)); }
+    void Resume(Notify notify) override { device().Resume(std::move(notify)); }
+
+private:
+    MidiSequencer& device() const { return audio_.devices_->Music(); }
+
+    ProgramAudio& audio_;
 };
 
 namespace {
@@ -27,37 +46,59 @@ ProgramAudio& currentAudio() {
     return *current;
 }
 
+// The audio library's devices, or null without the library.
+AudioDevices* makeDevices(const QString& library, QThread* userInterface) {
+    QString error;
+    const auto make = reinterpret_cast<MakeAudioDevices>(
+        LoadProgramLibraryEntry(library, kMakeAudioDevices, error));
+    return make ? make(userInterface) : nullptr;
+}
+
 } // namespace
 
-ProgramAudio::ProgramAudio() {
+ProgramAudio::ProgramAudio()
+    : madeDevices_(deviceOpen_.get_future()), loadedSoundFont_(soundFontLoaded_.get_future()) {
     current = this;
+    // Found here, before the windows are built, while nothing else reads the program's file.
+    const QString library = ProgramLibraryFile(AudioLibraryName());
     QThread* userInterface = QCoreApplication::instance()->thread();
-    preparing_ = std::async(std::launch::async, [userInterface] {
-        auto devices = std::make_unique<Devices>();
-        devices->music.Prepare(userInterface);
-        return devices;
+    loading_ = std::thread([this, library, userInterface] {
+        AudioDevices* devices = makeDevices(library, userInterface);
+        deviceOpen_.set_value(devices);
+        if (devices)
+            devices->FinishLoading();
+        soundFontLoaded_.set_value();
     });
 }
 
 ProgramAudio::~ProgramAudio() {
-    awaitPreparedDevices();
+    awaitDevices(Readiness::SoundFontLoaded);
+    loading_.join();
+    music_.reset();
     devices_.reset();
     if (current == this)
         current = nullptr;
 }
 
-ProgramAudio::Devices& ProgramAudio::awaitPreparedDevices() {
-    if (preparing_.valid())
-        devices_ = preparing_.get();
+AudioDevices& ProgramAudio::awaitDevices(Readiness readiness) {
+    if (madeDevices_.valid()) {
+        devices_.reset(madeDevices_.get());
+        if (!devices_)
+            devices_ = std::make_unique<SilentAudioDevices>();
+        music_ = std::make_unique<WaitingMusic>(*this);
+    }
+    if (readiness == Readiness::SoundFontLoaded && loadedSoundFont_.valid())
+        loadedSoundFont_.get();
     return *devices_;
 }
 
 SoundService& ProgramAudio::Effects() {
-    return awaitPreparedDevices().effects;
+    return awaitDevices(Readiness::DeviceOpen).Effects();
 }
 
 MidiSequencer& ProgramAudio::Music() {
-    return awaitPreparedDevices().music;
+    awaitDevices(Readiness::DeviceOpen);
+    return *music_;
 }
 
 SoundService& TheSoundService() {

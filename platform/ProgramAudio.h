@@ -2,22 +2,25 @@
 
 #include <future>
 #include <memory>
+#include <thread>
 
+class AudioDevices;
 class MidiSequencer;
 class SoundService;
 
 // The program's audio: one audio device for the whole run, with the sound service and the
-// MIDI sequencer on it. Made at start-up by whoever runs the program and owned there; it must
-// outlive the windows that play through it. While it lives, TheSoundService and
-// TheMidiSequencer reach it. Only one may exist at a time.
+// MIDI sequencer on it. Made at start-up by whoever runs the program, right after the
+// application object, and owned there; it must outlive the windows that play through it. While
+// it lives, TheSoundService and TheMidiSequencer reach it. Only one may exist at a time.
 //
-// The device and the synthesizer take a while to get ready (probing sound systems, loading
-// the sound font): that happens on a thread of its own, started by the constructor, while the
-// windows are built.
+// The devices come from the program's audio library, which a thread of their own loads while
+// the windows are built; it opens the device (probing sound systems), checks the sound font,
+// then makes the synthesizer and loads the font's samples. Without the library, or one that
+// it needs, the program is as silent as on a machine without a sound card.
 class ProgramAudio {
 public:
     ProgramAudio();
-    ~ProgramAudio();
+    ~ProgramAudio(); // waits for the loading thread
     ProgramAudio(const ProgramAudio&) = delete;
     ProgramAudio& operator=(const ProgramAudio&) = delete;
 
@@ -25,17 +28,22 @@ public:
     MidiSequencer& Music();
 
 private:
-    struct Devices;
+    class WaitingMusic;
+    enum class Readiness { DeviceOpen, SoundFontLoaded };
 
-    // The one place where the user-interface thread waits for the preparing thread, at the
-    // first use of the audio or at the end. Once it has returned, the preparing thread has
-    // ended; the device is open, or known to be unusable; the synthesizer is made, or its
-    // failure is left for the first open to report. From then on the devices are used from
-    // the user-interface thread alone, beside SDL's own audio thread.
-    Devices& awaitPreparedDevices();
+    // The one place where the user-interface thread waits for the loading thread: until the
+    // device is open or known unusable and the sound font has passed its quick check, or also
+    // until the synthesizer is made and the font loaded. From then on what was waited for is
+    // used from the user-interface thread, beside SDL's own audio thread.
+    AudioDevices& awaitDevices(Readiness readiness);
 
-    std::future<std::unique_ptr<Devices>> preparing_;
-    std::unique_ptr<Devices> devices_;
+    std::promise<AudioDevices*> deviceOpen_;
+    std::promise<void> soundFontLoaded_;
+    std::future<AudioDevices*> madeDevices_;
+    std::future<void> loadedSoundFont_;
+    std::thread loading_;
+    std::unique_ptr<AudioDevices> devices_;
+    std::unique_ptr<WaitingMusic> music_;
 };
 
 // The sound service and the MIDI sequencer of the program's audio, or the doubles installed

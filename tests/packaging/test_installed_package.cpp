@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 namespace {
 
 const QString kAppId = QStringLiteral(KWARX_APP_ID);
+const QString kAudioLibrary = QStringLiteral(KWARX_AUDIO_LIBRARY);
+const QString kZipLibrary = QStringLiteral(KWARX_ZIP_LIBRARY);
 
 struct Run {
     bool ok = false;
@@ -76,6 +79,8 @@ private slots:
         const QStringList expected = {
             "./usr/bin/kwarx -> ../lib/kwarx/kwarx",
             "./usr/lib/kwarx/kwarx",
+            "./usr/lib/kwarx/" + kAudioLibrary,
+            "./usr/lib/kwarx/" + kZipLibrary,
             "./usr/lib/kwarx/kwarx.dmd",
             "./usr/lib/kwarx/DZWIEK/dzwiek1.dmd",
             "./usr/lib/kwarx/PODST/podst4.cdm",
@@ -97,7 +102,7 @@ private slots:
         QVERIFY2(depends.ok, depends.output.constData());
         for (const char* package :
              {"timgm6mb-soundfont", "fonts-liberation2", "fonts-dejavu-core", "fonts-wine",
-              "libfluidsynth3", "libsdl2-mixer-2.0-0", "libqt6widgets6"})
+              "libfluidsynth3", "libsdl2-mixer-2.0-0", "libzip4", "libqt6widgets6"})
             QVERIFY2(depends.output.contains(package), package);
     }
 
@@ -162,6 +167,10 @@ private slots:
             reader.kill();
             QFAIL(("no main window; " + DescribeProgram(reader, TestXvfb().display())).constData());
         }
+        // Its audio devices come from the library installed beside it.
+        QVERIFY2(ReadFile(QStringLiteral("/proc/%1/maps").arg(reader.processId()))
+                     .contains(QFile::encodeName(programDir + "/" + kAudioLibrary)),
+                 "the installed audio library is not loaded");
         QTest::qWait(300);
         QVERIFY(
             ClickAt(TestXvfb().display(), frame.topLeft() + QPoint(frame.width() - 3 - 10, 3 + 9)));
@@ -177,6 +186,26 @@ private slots:
         QCOMPARE(reader.exitCode(), 0);
         QCOMPARE(ReadFile(home + "/.config/kwarx/kwarx.cfg"), QByteArray("TRUE\r\nTRUE\r\n"));
         QCOMPARE(filesUnder(programDir), installed);
+    }
+
+    // The program binds none of the audio and zip libraries at its start; the e-book export
+    // finds its zip library in the installed directory.
+    void loadsItsAudioAndZipLibrariesOnlyWhenItNeedsThem() {
+        const QString root = work_.filePath("root-of-libraries");
+        const Run unpack =
+            runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package_, root});
+        QVERIFY2(unpack.ok, unpack.output.constData());
+        const QString program = root + "/usr/lib/kwarx/kwarx";
+        const Run needed = runTool(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+        QVERIFY2(needed.ok, needed.output.constData());
+        for (const char* library : {"libSDL2", "libfluidsynth", "libzip"})
+            QVERIFY2(!needed.output.contains(library), needed.output.constData());
+
+        const QString book = work_.filePath("book.epub");
+        const Run exported =
+            runTool(root + "/usr/bin/kwarx", {QStringLiteral("--export-epub"), book});
+        QVERIFY2(exported.ok, exported.output.constData());
+        QVERIFY(ReadFile(book).startsWith("PK"));
     }
 };
 

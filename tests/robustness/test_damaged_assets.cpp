@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +31,8 @@ const Asset kAssets[] = {
     {"dzwiek3", "DZWIEK/dzwiek3.dmd", "FALSE\r\nTRUE\r\n"},
     {"music", "kwarx.dmd", "TRUE\r\nFALSE\r\n"},
     {"settings", "kwarx.cfg", "FALSE\r\nTRUE\r\n"},
+    // The program's own library of audio devices, loaded at start-up; music and effects on.
+    {"audio", KWARX_AUDIO_LIBRARY, "TRUE\r\nTRUE\r\n"},
 };
 
 const Asset& assetOf(const QString& key) {
@@ -73,8 +77,8 @@ bool damage(const QString& path, const QString& how) {
 
 struct Reaction {
     QStringList boxes;
-    bool effectHeard = false;
-    QByteArray settingsAfter; // the settings file once the reader has ended
+    std::optional<bool> heard; // whether anything played on the audio device, where that is known
+    QByteArray settingsAfter;  // the settings file once the reader has ended
 };
 
 Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
@@ -94,7 +98,11 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
     } else if (key == "dzwiek3") {
         // An effect is never a box; what is left of a wave cut short plays, anything else is
         // silence.
-        r.effectHeard = how == "intact" || how == "half";
+        r.heard = how == "intact" || how == "half";
+    } else if (key == "audio") {
+        // A library that cannot be loaded is a machine without a sound card: no box, and
+        // nothing is heard.
+        r.heard = how == "intact";
     } else if (key == "music") {
         // The bare name is used when no file is there, and the sequencer opens that.
         if (how == "empty" || how == "large sparse")
@@ -116,6 +124,8 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
 }
 
 bool anySound(const QString& rawFile) {
+    if (!QFileInfo::exists(rawFile))
+        return false; // no audio device was opened
     const QByteArray bytes = ContentOf(rawFile);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / 2; ++i)
@@ -145,7 +155,7 @@ private slots:
 
         const QString sound = program.path("sound.raw");
         QStringList environment;
-        if (damagedAsset == "dzwiek3")
+        if (damagedAsset == "dzwiek3" || damagedAsset == "audio")
             environment << "SDL_AUDIODRIVER=disk"
                         << "SDL_DISKAUDIOFILE=" + sound;
         TellingReader reader(program, environment);
@@ -173,8 +183,8 @@ private slots:
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
         QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
-        if (damagedAsset == "dzwiek3")
-            QCOMPARE(anySound(sound), want.effectHeard);
+        if (want.heard)
+            QCOMPARE(anySound(sound), *want.heard);
     }
 
 private:

@@ -15,14 +15,15 @@ namespace {
 QObject* currentTimers = nullptr;
 }
 
-ReaderUnderTest::ReaderUnderTest(const QString& programDir)
-    : audio_(std::make_unique<ProgramAudio>()), timers_(std::make_unique<QObject>()),
-      application_(std::make_unique<TApplication>()) {
+ReaderUnderTest::ReaderUnderTest(const QString& programDir) : timers_(std::make_unique<QObject>()) {
     currentTimers = timers_.get();
     if (programDir.isEmpty())
         copy_ = std::make_unique<ProgramDirCopy>();
     const QString dir = copy_ ? copy_->path() : programDir;
     OverrideProgramFileName(dir + QStringLiteral("kwarx"));
+    // As the program makes them, and with the audio library of that program directory.
+    audio_ = std::make_unique<ProgramAudio>();
+    application_ = std::make_unique<TApplication>();
     application_->SetErrorPresenter([this](const QString& title, const QString& text) {
         boxes_.append({title, text});
     });

@@ -1,0 +1,22 @@
+// The deleters of the audio libraries' handles: built into the audio library, which alone
+// links those libraries.
+#include "platform/CHandles.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <fluidsynth.h>
+
+void FluidSettingsDeleter::operator()(fluid_settings_t* settings) const noexcept {
+    delete_fluid_settings(settings);
+}
+
+void FluidSynthDeleter::operator()(fluid_synth_t* synth) const noexcept {
+    delete_fluid_synth(synth);
+}
+
+void FluidPlayerDeleter::operator()(fluid_player_t* player) const noexcept {
+    delete_fluid_player(player);
+}
+
+void MixChunkDeleter::operator()(Mix_Chunk* chunk) const noexcept {
+    Mix_FreeChunk(chunk);
+}

@@ -1,0 +1,99 @@
+// The sound font at start-up: a quick check finds the fonts that cannot load (the first open,
+// without a file, reports them), and the samples load afterwards (the first open with a file
+// reports a failure found there). Either way the message is the synthesizer's own.
+#include "../support/TestFiles.h"
+#include "platform/AudioOutput.h"
+#include "platform/Error.h"
+#include "platform/FluidSynthSequencer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kLoopPiece = QStringLiteral(KWARX_FIXTURES_DIR "/loop_test.mid");
+
+QString openError(FluidSynthSequencer& sequencer, const QString& file) {
+    try {
+        sequencer.Open(file);
+    } catch (const Error& e) {
+        return e.message().isEmpty() ? QStringLiteral("<no message>") : e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSoundFont : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!QFile::exists(kGeneralMidiSoundFont))
+            QSKIP("the General MIDI sound font is not installed");
+    }
+
+    void aFontThatCannotLoadIsReportedByTheOpenThatFindsIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("failingOpen"); // "", "without a file", "with a file"
+        const QByteArray font = ReadFile(QString::fromUtf8(kGeneralMidiSoundFont));
+        QTest::newRow("the General MIDI font") << "file" << font << "";
+        QTest::newRow("missing") << "none" << QByteArray() << "without a file";
+        QTest::newRow("a folder") << "folder" << QByteArray() << "without a file";
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "without a file";
+        QTest::newRow("empty") << "file" << QByteArray() << "without a file";
+        QTest::newRow("text") << "file" << QByteArray("Nie ma tu dźwięków.\n") << "without a file";
+        QTest::newRow("a wave file")
+            << "file" << ReadFile(QStringLiteral(KWARX_PROGRAM_DIR "/DZWIEK/dzwiek1.dmd"))
+            << "without a file";
+        // Its header is a SoundFont's; what follows is cut short.
+        QTest::newRow("a font cut short") << "file" << font.left(5000) << "with a file";
+    }
+    void aFontThatCannotLoadIsReportedByTheOpenThatFindsIt() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, failingOpen);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("font.sf2"));
+        if (kind == "file") {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        // The messages of a sequencer that loads its font at its first open with a file.
+        QString fromFirstOpen;
+        {
+            AudioOutput output;
+            FluidSynthSequencer sequencer(output, path);
+            fromFirstOpen = openError(sequencer, kLoopPiece);
+        }
+        QCOMPARE(fromFirstOpen.isEmpty(), failingOpen.isEmpty());
+        if (!fromFirstOpen.isEmpty())
+            QVERIFY2(fromFirstOpen.contains(path), qPrintable(fromFirstOpen));
+
+        // As the program prepares it: checked first, loaded afterwards.
+        AudioOutput output;
+        FluidSynthSequencer sequencer(output, path);
+        sequencer.Prepare(QThread::currentThread());
+        const QString withoutFile = openError(sequencer, QString());
+        sequencer.LoadSoundFont();
+        const QString withFile = openError(sequencer, kLoopPiece);
+        QCOMPARE(withoutFile, failingOpen == "without a file" ? fromFirstOpen : QString());
+        QCOMPARE(withFile, failingOpen.isEmpty() ? QString() : fromFirstOpen);
+        // A failure is tried again, and reported again, by every open.
+        QCOMPARE(openError(sequencer, QString()),
+                 failingOpen.isEmpty() ? QString() : fromFirstOpen);
+    }
+};
+
+QTEST_MAIN(TestSoundFont)
+#include "test_sound_font.moc"
