@@ -60,9 +60,14 @@ ProgramAudio::ProgramAudio()
     : madeDevices_(deviceOpen_.get_future()), loadedSoundFont_(soundFontLoaded_.get_future()) {
     current = this;
     // Found here, before the windows are built, while nothing else reads the program's file.
-    const QString library = ProgramLibraryFile(AudioLibraryName());
-    QThread* userInterface = QCoreApplication::instance()->thread();
-    loading_ = std::thread([this, library, userInterface] {
+    library_ = ProgramLibraryFile(AudioLibraryName());
+    userInterface_ = QCoreApplication::instance()->thread();
+}
+
+void ProgramAudio::StartLoading() {
+    if (loading_.joinable())
+        return;
+    loading_ = std::thread([this, library = library_, userInterface = userInterface_] {
         AudioDevices* devices = makeDevices(library, userInterface);
         deviceOpen_.set_value(devices);
         if (devices)
@@ -72,8 +77,10 @@ ProgramAudio::ProgramAudio()
 }
 
 ProgramAudio::~ProgramAudio() {
-    awaitDevices(Readiness::SoundFontLoaded);
-    loading_.join();
+    if (loading_.joinable()) {
+        awaitDevices(Readiness::SoundFontLoaded);
+        loading_.join();
+    }
     music_.reset();
     devices_.reset();
     if (current == this)
@@ -81,6 +88,7 @@ ProgramAudio::~ProgramAudio() {
 }
 
 AudioDevices& ProgramAudio::awaitDevices(Readiness readiness) {
+    StartLoading();
     if (madeDevices_.valid()) {
         devices_.reset(madeDevices_.get());
         if (!devices_)
@@ -115,4 +123,9 @@ void InstallSoundService(SoundService* service) {
 
 void InstallMidiSequencer(MidiSequencer* sequencer) {
     installedSequencer = sequencer;
+}
+
+void StartLoadingProgramAudio() {
+    if (current)
+        current->StartLoading();
 }

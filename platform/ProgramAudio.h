@@ -4,7 +4,10 @@
 #include <memory>
 #include <thread>
 
+#include <QString>
+
 class AudioDevices;
+class QThread;
 class MidiSequencer;
 class SoundService;
 
@@ -24,6 +27,11 @@ public:
     ProgramAudio(const ProgramAudio&) = delete;
     ProgramAudio& operator=(const ProgramAudio&) = delete;
 
+    // Starts the loading thread, once; the first use of the audio starts it otherwise. Loading
+    // dozens of libraries slows every other thread of the program while it lasts, so start-up
+    // starts it only once the splash is on screen.
+    void StartLoading();
+
     SoundService& Effects();
     MidiSequencer& Music();
 
@@ -41,6 +49,8 @@ private:
     std::promise<void> soundFontLoaded_;
     std::future<AudioDevices*> madeDevices_;
     std::future<void> loadedSoundFont_;
+    QString library_;
+    QThread* userInterface_;
     std::thread loading_;
     std::unique_ptr<AudioDevices> devices_;
     std::unique_ptr<WaitingMusic> music_;
@@ -55,3 +65,6 @@ MidiSequencer& TheMidiSequencer();
 // program's own back.
 void InstallSoundService(SoundService* service);
 void InstallMidiSequencer(MidiSequencer* sequencer);
+
+// Starts loading the audio of the ProgramAudio that lives now, if any (ProgramAudio::StartLoading).
+void StartLoadingProgramAudio();
