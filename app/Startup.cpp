@@ -109,9 +109,6 @@ void PrepareUserInterface() {
 bool StartUp() {
     Application->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
-    // The audio device is open before the main window is built to its end, where its music
-    // player opens it.
-    StartLoadingProgramAudio();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     PrepareWindowInterface();
     Application->SetTitle(QStringLiteral("Kwarx #1"));

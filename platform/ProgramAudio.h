@@ -28,8 +28,8 @@ public:
     ProgramAudio& operator=(const ProgramAudio&) = delete;
 
     // Starts the loading thread, once; the first use of the audio starts it otherwise. Loading
-    // dozens of libraries slows every other thread of the program while it lasts, so start-up
-    // starts it only once the splash is on screen.
+    // dozens of libraries slows every other thread of the program while it lasts, and holds up
+    // the start of any new thread: the main window starts it once its own threads run.
     void StartLoading();
 
     SoundService& Effects();

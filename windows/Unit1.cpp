@@ -15,6 +15,7 @@
 #include "content/AssetTable.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
+#include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
@@ -80,6 +81,10 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
     for (size_t i = 0; i < picturesAhead_.size(); ++i)
         picturesAhead_[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
+    // The audio library loads from now on, and the device is open by the time the music player
+    // opens it below. Not sooner: loading dozens of libraries slows the rest of the program while
+    // it lasts, and no thread can be started meanwhile (the picture decoders above included).
+    StartLoadingProgramAudio();
 
     SetBorderIcons(biSystemMenu | biMinimize);
     SetClientSize(642, 480);
