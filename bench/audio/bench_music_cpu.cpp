@@ -40,10 +40,14 @@ double measure(QProcess& process, int seconds) {
     return before < 0 || after < 0 ? -1 : after - before;
 }
 
-// A copy of the program directory, so that no settings file left there turns the music off.
+// A copy of the program directory (the program, its libraries and assets) without a settings
+// file, so that none left there turns the music off.
 QString copyProgram(const QTemporaryDir& dir) {
     const QString from = QStringLiteral(PROGRAM_DIR);
-    for (const QString& name : {"kwarx", "kwarx.dmd", "DZWIEK", "PODST", "PHOTOS"}) {
+    const QStringList names = QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name == QLatin1String("kwarx.cfg"))
+            continue;
         QDirIterator it(from + "/" + name, QDir::Files, QDirIterator::Subdirectories);
         if (QFileInfo(from + "/" + name).isFile())
             QFile::copy(from + "/" + name, dir.filePath(name));
