@@ -233,17 +233,7 @@ private slots:
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("kwarx.dmd"));
-        if (kind == "file" || kind == "sparse") {
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
-            if (kind == "sparse")
-                QVERIFY(out.resize(qint64(1) << 30));
-        }
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(file));
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(MakeFileOfKind(file, kind, content));
 
         QString silent;
         {

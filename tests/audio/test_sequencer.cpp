@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace {
 
@@ -329,17 +328,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("kwarx.dmd"));
-        if (kind == "file" || kind == "sparse") {
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
-            if (kind == "sparse")
-                QVERIFY(out.resize(qint64(1) << 30));
-        }
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(file));
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(MakeFileOfKind(file, kind, content));
         DiskRecording recording;
         InstallMidiSequencer(&recording.sequencer());
         TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));

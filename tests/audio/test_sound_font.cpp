@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <sys/stat.h>
 
 namespace {
 
@@ -59,15 +58,7 @@ private slots:
         QFETCH(QString, failingOpen);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("font.sf2"));
-        if (kind == "file") {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
-        }
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(path));
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(MakeFileOfKind(path, kind, content));
 
         // The messages of a sequencer that loads its font at its first open with a file.
         QString fromFirstOpen;

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 ProgramDirCopy::ProgramDirCopy() {
     const QString from = QStringLiteral(KWARX_PROGRAM_DIR);
@@ -37,4 +38,18 @@ void ProgramDirCopy::write(const QString& relative, const QByteArray& bytes) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& content) {
+    if (kind == QLatin1String("file") || kind == QLatin1String("sparse")) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            return false;
+        return kind == QLatin1String("file") || out.resize(qint64(1) << 30);
+    }
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("pipe"))
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return kind == QLatin1String("none");
 }

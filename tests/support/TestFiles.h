@@ -19,3 +19,8 @@ private:
 
 // Reads a whole file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
+
+// Puts at `path` a thing of one of these kinds, as a reader may find in place of its file:
+// "file" (holding `content`), "sparse" (`content`, then grown to 1 GiB of nothing), "folder",
+// "pipe" (a named pipe nobody writes), or "none" (nothing). False when it could not be made.
+bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& content = {});
