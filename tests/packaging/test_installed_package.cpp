@@ -9,11 +9,28 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
 namespace {
+
+// LSAN_OPTIONS with its suppressions file replaced by a copy at `copy` that every user can read.
+QString readableSuppressions(const QString& options, const QString& copy) {
+    static const QRegularExpression file(QStringLiteral("suppressions=([^:]+)"));
+    const QRegularExpressionMatch match = file.match(options);
+    if (!match.hasMatch())
+        return options;
+    QFile::remove(copy);
+    if (!QFile::copy(match.captured(1), copy))
+        return options;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::ReadGroup);
+    QString result = options;
+    return result.replace(match.capturedStart(1), match.capturedLength(1), copy);
+}
 
 const QString kAppId = QStringLiteral(KWARX_APP_ID);
 const QString kAudioLibrary = QStringLiteral(KWARX_AUDIO_LIBRARY);
@@ -151,6 +168,12 @@ private slots:
                 QFile::setPermissions(dir,
                                       QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther);
             QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
+            // A sanitized build reads its leak suppressions at start: a copy that user can read,
+            // wherever the checkout lies.
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       readableSuppressions(env.value(QStringLiteral("LSAN_OPTIONS")),
+                                            work_.filePath(QStringLiteral("lsan.supp"))));
+            reader.setProcessEnvironment(env);
             reader.start(QStringLiteral("setpriv"),
                          {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                           QStringLiteral("--clear-groups"), QStringLiteral("kwarx")});
