@@ -13,7 +13,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
-#include "windows/WindowResources.h"
+#include "windows/WindowFonts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -12,8 +12,8 @@ QFont ArialFont(int height, int styles = fsNone);
 QFont MsSansSerifFont(int height = 11, int styles = fsNone);
 QFont MsSansSerifFontAtScale(qreal scale, int height, int styles = fsNone);
 
-// Makes the fonts the definitions name known to this system: registers the bitmap face and maps
-// the families to the fonts installed here.
+// Maps the families the definitions name to the fonts installed here. The bitmap face is
+// registered at the first MS Sans Serif font asked for.
 void RegisterFonts();
 
 // Loads what drawing `sample` in `font` takes on this thread (the font's engine, its glyphs

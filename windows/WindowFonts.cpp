@@ -1,4 +1,4 @@
-#include "windows/WindowResources.h"
+#include "windows/WindowFonts.h"
 
 #include "vcl/Fonts.h"
 
