@@ -34,24 +34,22 @@ void paintSplashNow() {
     START->raise();
     // Let the window system map the splash, then paint it once; nothing else is handled
     // until the message loop starts. While the window system is busy with the splash, the
-    // fonts of the windows to come are loaded, one at a time.
-    const std::vector<QFont> fonts = WindowFonts();
-    const QString sample = WindowFontSample();
-    size_t loaded = 0;
+    // fonts of the windows to come are loaded, a small step at a time.
+    FontLoader fonts(WindowFonts(), WindowFontSample());
     constexpr int kLongestWaitMs = 1000;
     QDeadlineTimer deadline(kLongestWaitMs);
     QTimer wakeUp; // ends the wait of a window system that never shows the splash
     wakeUp.setSingleShot(true);
     wakeUp.start(kLongestWaitMs);
     while (!deadline.hasExpired() && !splashExposed()) {
-        if (loaded == fonts.size()) {
+        if (fonts.Done()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                             QEventLoop::WaitForMoreEvents);
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!splashExposed())
-            LoadFont(fonts[loaded++], sample);
+            fonts.Step();
     }
     START->repaint();
 }
