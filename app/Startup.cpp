@@ -34,7 +34,10 @@ void paintSplashNow() {
     START->raise();
     // Let the window system map the splash, then paint it once; nothing else is handled
     // until the message loop starts. While the window system is busy with the splash, the
-    // fonts of the windows to come are loaded, a small step at a time.
+    // splash gets what it shows, then the fonts of the windows to come are loaded, a small step
+    // at a time.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    START->BuildContents();
     FontLoader fonts(WindowFonts(), WindowFontSample());
     constexpr int kLongestWaitMs = 1000;
     QDeadlineTimer deadline(kLongestWaitMs);

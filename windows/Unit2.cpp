@@ -15,6 +15,9 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     SetClientSize(413, 162);
     SetPosition(TPosition::poScreenCenter);
     SetColor(Qt::white);
+}
+
+void TSTART::BuildContents() {
     SetAccessible(this, QAccessible::Window, QStringLiteral("Kwarx #1"));
 
     Image1 = new QLabel(Client());
@@ -38,4 +41,7 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("Ładuję..."), {0, 146});
     Label3->SetFont(ArialFont(13, fsBold)).SetColor(Qt::white).SetBackground(Qt::black);
     Label3->SetFixedGeometry(QRect(0, 146, 413, 16), Qt::AlignCenter, false);
+    for (QWidget* line : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
+                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3)})
+        line->show();
 }

@@ -9,7 +9,11 @@ class QLabel;
 class TSTART : public TForm {
     Q_OBJECT
 public:
+    // The window itself, ready to be shown: frame, size, place and colour.
     TSTART();
+    // What it shows: the picture and the three lines. Added once the window has been shown, while
+    // the window system maps it; the window is painted only after.
+    void BuildContents();
 
     QLabel* Image1 = nullptr;
     TLabel* Label1 = nullptr; // copyright line
