@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -35,8 +36,10 @@ void paintSplashNow() {
     // Let the window system map the splash, then paint it once; nothing else is handled
     // until the message loop starts. While the window system is busy with the splash, the
     // splash gets what it shows, then the fonts of the windows to come are loaded, a small step
-    // at a time.
+    // at a time. After each look at the events this thread gives way: the window system's
+    // server and manager may have been woken on the processor it keeps busy, and would wait.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::yieldCurrentThread();
     START->BuildContents();
     FontLoader fonts(WindowFonts(), WindowFontSample());
     constexpr int kLongestWaitMs = 1000;
@@ -51,6 +54,7 @@ void paintSplashNow() {
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::yieldCurrentThread();
         if (!splashExposed())
             fonts.Step();
     }
