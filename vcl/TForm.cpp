@@ -128,7 +128,7 @@ void TForm::fillScreen() {
     move(area.topLeft());
 }
 
-void TForm::Show() {
+void TForm::placeForFirstShowing() {
     if (windowState_ == TWindowState::wsMaximized) {
         fillScreen();
     } else if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
@@ -139,8 +139,19 @@ void TForm::Show() {
                  area.y() + (area.height() - height()) / 2);
         }
     }
+}
+
+void TForm::Show() {
+    placeForFirstShowing();
     shownOnce_ = true;
     show();
+}
+
+void TForm::CreateSystemWindow() {
+    // Placed first: a window moved after it was made, before it was mapped, is placed by the
+    // window system as it sees fit, and Qt's idea of where it is can go wrong.
+    placeForFirstShowing();
+    create();
 }
 
 bool TForm::event(QEvent* event) {

@@ -46,6 +46,9 @@ public:
     QWidget* CaptionBar() const { return captionBar_; }
 
     void Show();
+    // Makes the window's counterpart in the window system ahead of the first showing, in the
+    // place where that showing puts the window; the showing itself then only maps it.
+    void CreateSystemWindow();
     void Close() { close(); }
     bool IsMainForm() const;
 
@@ -72,6 +75,7 @@ protected:
 
 private:
     void relayout();
+    void placeForFirstShowing();
     void fillScreen();
     int frameWidth() const;
     void watchKeys(QObject* object, bool on);

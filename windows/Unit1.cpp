@@ -131,7 +131,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     // The window's counterpart in the window system, which its first showing needs, is made
     // now: the open below may have to wait for the audio device, still opening on its thread.
-    create();
+    CreateSystemWindow();
     // The music player's automatic open, by device type alone, once the window is built. A
     // machine without a synthesizer, sound font or sound card is told so once, and the
     // reader goes on without music.
