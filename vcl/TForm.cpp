@@ -148,8 +148,9 @@ void TForm::Show() {
 }
 
 void TForm::CreateSystemWindow() {
-    // Placed first: a window moved after it was made, before it was mapped, is placed by the
-    // window system as it sees fit, and Qt's idea of where it is can go wrong.
+    // Placed first: moved after it was made and before it was mapped, the window kept its place
+    // on the screen, but Qt's idea of that place went wrong, and the window's menus dropped far
+    // from their buttons.
     placeForFirstShowing();
     create();
 }

@@ -41,7 +41,7 @@ void TSTART::BuildContents() {
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("Ładuję..."), {0, 146});
     Label3->SetFont(ArialFont(13, fsBold)).SetColor(Qt::white).SetBackground(Qt::black);
     Label3->SetFixedGeometry(QRect(0, 146, 413, 16), Qt::AlignCenter, false);
-    for (QWidget* line : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
-                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3)})
-        line->show();
+    // Made inside a window already shown, so each is shown here.
+    for (QWidget* part : std::initializer_list<QWidget*>{Image1, Label1, Label2, Label3})
+        part->show();
 }
