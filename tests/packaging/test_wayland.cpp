@@ -46,6 +46,13 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
         env.remove(QStringLiteral("DISPLAY"));
+#ifdef KWARX_SANITIZED
+        // Qt's own window decorations bring in Mesa's EGL, which unloads its driver at the end
+        // with memory still held in the driver's variables; the leak check, which can no longer
+        // see them, reports that memory. The main window draws its own frame, so nothing this
+        // test looks at changes.
+        env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+#endif
         reader.setProcessEnvironment(env);
         reader.setProcessChannelMode(QProcess::MergedChannels);
         reader.start(copy.path() + QStringLiteral("kwarx"), {});
