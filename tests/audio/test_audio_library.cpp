@@ -3,6 +3,7 @@
 // plays nothing and still behaves as a device does. This test does not link the library, so
 // the library it sees is the one loaded from the program directory.
 #include "../support/TestFiles.h"
+#include "SequencerFixtures.h"
 #include "audio/BackgroundMusic.h"
 #include "platform/Error.h"
 #include "platform/MidiFile.h"
@@ -50,29 +51,6 @@ bool audioLibraryLoadedFrom(const QString& dir) {
            maps.readAll().contains(QFile::encodeName(dir + AudioLibraryName()));
 }
 
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
-QByteArray midiFile(quint16 division, const QList<QByteArray>& tracks) {
-    QByteArray file("MThd\0\0\0\x06\0\x01", 10);
-    file += char(tracks.size() >> 8);
-    file += char(tracks.size() & 0xff);
-    file += char(division >> 8);
-    file += char(division & 0xff);
-    for (const QByteArray& body : tracks) {
-        file += "MTrk";
-        const quint32 size = quint32(body.size());
-        for (int shift = 24; shift >= 0; shift -= 8)
-            file += char((size >> shift) & 0xff);
-        file += body;
-    }
-    return file;
-}
-
 // What opening `file` raised, or nothing.
 QString openError(MidiSequencer& sequencer, const QString& file) {
     try {
@@ -82,13 +60,6 @@ QString openError(MidiSequencer& sequencer, const QString& file) {
     }
     return {};
 }
-
-struct Reports {
-    QList<Report> received;
-    MidiSequencer::Notify notify() {
-        return [this](Report report) { received.append(report); };
-    }
-};
 
 } // namespace
 
@@ -278,14 +249,7 @@ private slots:
                      qPrintable(QString::number(ends[round])));
     }
 
-    void withoutTheLibraryAPlayThatIsCutOffSaysHow_data() {
-        QTest::addColumn<QString>("then");
-        QTest::addColumn<QList<Report>>("firstPlay");
-        QTest::newRow("another play") << "play" << QList<Report>{Report::Superseded};
-        QTest::newRow("rewind") << "rewind" << QList<Report>{Report::Aborted};
-        QTest::newRow("close") << "close" << QList<Report>{Report::Aborted};
-        QTest::newRow("open again") << "open" << QList<Report>{Report::Aborted};
-    }
+    void withoutTheLibraryAPlayThatIsCutOffSaysHow_data() { AddCutOffPlayRows(); }
     void withoutTheLibraryAPlayThatIsCutOffSaysHow() {
         QFETCH(QString, then);
         QFETCH(QList<Report>, firstPlay);
@@ -295,14 +259,7 @@ private slots:
         sequencer.Open(kLoopPiece);
         Reports first, second;
         sequencer.Play(first.notify());
-        if (then == "play")
-            sequencer.Play(second.notify());
-        else if (then == "rewind")
-            sequencer.Rewind();
-        else if (then == "close")
-            sequencer.Close();
-        else
-            sequencer.Open(kLoopPiece);
+        CutOffPlay(sequencer, then, second, kLoopPiece);
         QTRY_COMPARE(first.received, firstPlay);
         QTest::qWait(int(kLoopPieceMs) / 2);
         QCOMPARE(first.received, firstPlay);

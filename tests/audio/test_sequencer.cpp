@@ -1,5 +1,6 @@
 #include "../support/TestSupport.h"
 #include "DiskRecording.h"
+#include "SequencerFixtures.h"
 #include "StderrCapture.h"
 #include "audio/BackgroundMusic.h"
 #include "platform/Error.h"
@@ -22,23 +23,6 @@ constexpr double kLoopPieceSeconds = 1.0;
 constexpr qint64 kLoopPieceTicks = 960;
 constexpr double kMiddleC = 261.63;
 
-QByteArray midiFile(quint16 division, const QList<QByteArray>& tracks, int trackCount = -1) {
-    QByteArray file("MThd\0\0\0\x06\0\x01", 10);
-    const quint16 count = quint16(trackCount < 0 ? tracks.size() : trackCount);
-    file += char(count >> 8);
-    file += char(count & 0xff);
-    file += char(division >> 8);
-    file += char(division & 0xff);
-    for (const QByteArray& body : tracks) {
-        file += "MTrk";
-        const quint32 size = quint32(body.size());
-        for (int shift = 24; shift >= 0; shift -= 8)
-            file += char((size >> shift) & 0xff);
-        file += body;
-    }
-    return file;
-}
-
 // The file as a RIFF "RMID" file wraps it.
 QByteArray riffMidi(const QByteArray& smf) {
     QByteArray riff("RIFF");
@@ -55,20 +39,6 @@ QByteArray withFormat(QByteArray smf, int format) {
     smf[9] = char(format);
     return smf;
 }
-
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
-struct Reports {
-    QList<Report> received;
-    MidiSequencer::Notify notify() {
-        return [this](Report report) { received.append(report); };
-    }
-};
 
 } // namespace
 
@@ -245,14 +215,7 @@ private slots:
         QVERIFY(endFrames < FramesOf(kLoopPieceSeconds + 0.5));
     }
 
-    void aPlayThatIsCutOffSaysHow_data() {
-        QTest::addColumn<QString>("then");
-        QTest::addColumn<QList<Report>>("firstPlay");
-        QTest::newRow("another play") << "play" << QList<Report>{Report::Superseded};
-        QTest::newRow("rewind") << "rewind" << QList<Report>{Report::Aborted};
-        QTest::newRow("close") << "close" << QList<Report>{Report::Aborted};
-        QTest::newRow("open again") << "open" << QList<Report>{Report::Aborted};
-    }
+    void aPlayThatIsCutOffSaysHow_data() { AddCutOffPlayRows(); }
     void aPlayThatIsCutOffSaysHow() {
         QFETCH(QString, then);
         QFETCH(QList<Report>, firstPlay);
@@ -262,14 +225,7 @@ private slots:
         Reports first, second;
         sequencer.Play(first.notify());
         QVERIFY(recording.waitFor(0.3));
-        if (then == "play")
-            sequencer.Play(second.notify());
-        else if (then == "rewind")
-            sequencer.Rewind();
-        else if (then == "close")
-            sequencer.Close();
-        else
-            sequencer.Open(kLoopPiece);
+        CutOffPlay(sequencer, then, second, kLoopPiece);
         QTRY_COMPARE(first.received, firstPlay);
         QVERIFY(recording.waitFor(0.6));
         QCOMPARE(second.received, QList<Report>());
