@@ -1,4 +1,4 @@
-// The special pages of the main window: home, intro, tips and links.
+// The pages of the main window that are not articles: home, intro, tips and links.
 #include "windows/Unit1.h"
 
 #include "audio/PlayEffect.h"

@@ -38,7 +38,7 @@ QMap<QString, TLabel*> labelsOn(QWidget* page) {
 
 } // namespace
 
-class TestSpecialPages : public QObject {
+class TestNonArticlePages : public QObject {
     Q_OBJECT
     std::unique_ptr<FakeSequencer> music_;
     std::unique_ptr<RecordingSoundService> sound_;
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpecialPages)
-#include "test_special_pages.moc"
+QTEST_MAIN(TestNonArticlePages)
+#include "test_non_article_pages.moc"
