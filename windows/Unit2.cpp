@@ -15,9 +15,6 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     SetClientSize(413, 162);
     SetPosition(TPosition::poScreenCenter);
     SetColor(Qt::white);
-}
-
-void TSTART::BuildContents() {
     SetAccessible(this, QAccessible::Window, QStringLiteral("Kwarx #1"));
 
     Image1 = new QLabel(Client());
@@ -41,7 +38,4 @@ void TSTART::BuildContents() {
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("Ładuję..."), {0, 146});
     Label3->SetFont(ArialFont(13, fsBold)).SetColor(Qt::white).SetBackground(Qt::black);
     Label3->SetFixedGeometry(QRect(0, 146, 413, 16), Qt::AlignCenter, false);
-    // Made inside a window already shown, so each is shown here.
-    for (QWidget* part : std::initializer_list<QWidget*>{Image1, Label1, Label2, Label3})
-        part->show();
 }
