@@ -30,27 +30,13 @@
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
+#include "windows/SectionButtons.h"
 #include "windows/SettingsFile.h"
 #include "windows/Unit5.h"
 
 namespace {
 
 const QColor kNavy(0, 0, 128);
-
-struct SectionButtonRow {
-    const char* name;
-    const char* caption;
-    bool dropdown;
-};
-
-// Top to bottom, from y = 144 in steps of 24.
-constexpr SectionButtonRow kSectionButtons[] = {
-    {"ToolbarButton9710", "Index", false},      {"ToolbarButton971", "Wstęp", false},
-    {"ToolbarButton973", "Artykuły", true},     {"ToolbarButton974", "Recenzje", true},
-    {"ToolbarButton975", "Internet", true},     {"ToolbarButton976", "Hacker", false},
-    {"ToolbarButton978", "Sprzęt", true},       {"ToolbarButton977", "Kąciki", true},
-    {"ToolbarButton9711", "Ogłoszenia", false}, {"ToolbarButton979", "Redakcja", false},
-};
 
 // The four pictures, loaded in this order when the window is created.
 struct PictureLoad {
@@ -154,11 +140,11 @@ void TFORM1::buildMenuColumn() {
     Label3->SetFixedGeometry(QRect(20, 120, 48, 19), Qt::AlignLeft | Qt::AlignTop, false);
 
     int top = 144;
-    for (const SectionButtonRow& row : kSectionButtons) {
+    for (const SectionButton& row : kSectionButtons) {
         auto* button = new TToolbarButton97(Client(), QString::fromUtf8(row.name),
                                             QString::fromUtf8(row.caption), QRect(4, top, 79, 22));
         button->setFont(ArialFont(13, fsBold));
-        button->SetDropdownArrow(row.dropdown);
+        button->SetDropdownArrow(row.menu != nullptr);
         SectionButtons.push_back(button);
         top += 24;
     }
