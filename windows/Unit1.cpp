@@ -18,6 +18,7 @@
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
@@ -35,8 +36,6 @@
 #include "windows/Unit5.h"
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
 
 // The four pictures, loaded in this order when the window is created.
 struct PictureLoad {
@@ -76,7 +75,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     SetClientSize(642, 480);
     SetCaption(QStringLiteral("Kwarx #1 "));
     SetPosition(TPosition::poScreenCenter);
-    SetColor(Qt::white);
+    SetColor(clWhite);
     setFont(MsSansSerifFont(11));
     SetKeyPreview(true);
     setWindowIcon(AppIcon());
@@ -84,9 +83,9 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany(
-        {QStringLiteral("Kwarx"), Qt::white, ArialFont(13, fsBold | fsItalic)});
-    MSOfficeCaption1->SetAppName({QStringLiteral("#1"), Qt::yellow, ArialFont(13, fsBold)});
-    MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+        {QStringLiteral("Kwarx"), clWhite, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetAppName({QStringLiteral("#1"), clYellow, ArialFont(13, fsBold)});
+    MSOfficeCaption1->SetColors(clBlack, clWhite, 256);
     MSOfficeCaption1->SetIcon(AppIcon());
 
     buildMenuColumn();
@@ -98,8 +97,8 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
                           QRect(0, 463, 642, 17));
     Banner1->setFont(ArialFont(13, fsBold));
     QPalette bannerColours = Banner1->palette();
-    bannerColours.setColor(QPalette::Window, Qt::black);
-    bannerColours.setColor(QPalette::WindowText, Qt::white);
+    bannerColours.setColor(QPalette::Window, clBlack);
+    bannerColours.setColor(QPalette::WindowText, clWhite);
     Banner1->setPalette(bannerColours);
 
     WinTaskbar1 = new TWinTaskbar(this, QStringLiteral("WinTaskbar1"), AppIcon());
@@ -136,7 +135,7 @@ void TFORM1::buildMenuColumn() {
     wiaTile2->SetTransparentColor(QColor(0, 152, 72));
 
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("MENU"), {20, 120});
-    Label3->SetFont(ArialFont(16, fsBold | fsUnderline)).SetColor(kNavy);
+    Label3->SetFont(ArialFont(16, fsBold | fsUnderline)).SetColor(clNavy);
     Label3->SetFixedGeometry(QRect(20, 120, 48, 19), Qt::AlignLeft | Qt::AlignTop, false);
 
     int top = 144;
@@ -151,7 +150,7 @@ void TFORM1::buildMenuColumn() {
 
     Label2 = new TLabel(Client(), QStringLiteral("Label2"),
                         MiscText(QStringLiteral("copyright_label")), {0, 430});
-    Label2->SetFont(ArialFont(12, fsBold)).SetColor(kNavy);
+    Label2->SetFont(ArialFont(12, fsBold)).SetColor(clNavy);
     Label2->SetFixedGeometry(QRect(0, 430, 89, 30), Qt::AlignHCenter | Qt::AlignTop, true);
 }
 
@@ -213,9 +212,9 @@ void TFORM1::buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& pa
     for (const Slot& slot : buttons) {
         auto* button = new TOskelButton(page, QString::fromUtf8(slot.definition.name),
                                         QString::fromUtf8(slot.caption), slot.rect);
-        button->SetBorderColor(kNavy);
-        button->SetLedOffColor(QColor(192, 192, 192));
-        button->SetLedOnColor(QColor(0, 128, 128));
+        button->SetBorderColor(clNavy);
+        button->SetLedOffColor(clSilver);
+        button->SetLedOnColor(clTeal);
         button->setEnabled(slot.definition.on);
         parts.*slot.button = button;
     }
