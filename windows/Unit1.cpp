@@ -66,9 +66,10 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
     for (size_t i = 0; i < picturesAhead_.size(); ++i)
         picturesAhead_[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
-    // The audio library loads from now on, and the device is open by the time the music player
-    // opens it below. Not sooner: loading dozens of libraries slows the rest of the program while
-    // it lasts, and no thread can be started meanwhile (the picture decoders above included).
+    // The audio plugin loads from now on, on a thread of its own, while the window is built; the
+    // music player's open below waits for its device. Not sooner: loading dozens of libraries
+    // slows the rest of the program while it lasts, and no thread can be started meanwhile (the
+    // picture decoders above included).
     StartLoadingProgramAudio();
 
     SetBorderIcons(biSystemMenu | biMinimize);
