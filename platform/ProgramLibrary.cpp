@@ -56,8 +56,8 @@ QObject* LoadProgramPlugin(const QString& libraryFile, QString& error) {
     }
     QPluginLoader loader(libraryFile);
     // Every symbol bound at loading, so that a library missing one is refused now rather than
-    // failing at its first call.
-    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // failing at its first call; never unloaded, not even by Qt's clean-up at the end.
+    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
     QObject* root = loader.instance();
     if (!root) {
         error = loader.errorString();
