@@ -77,8 +77,8 @@ private slots:
         while (!shown && !deadline.hasExpired() && reader.state() == QProcess::Running) {
             const QRect splash = FindWindow(display, QStringLiteral("Kwarx #1"));
             if (splash.size() != QSize(413, 162)) {
-                if (looks > 0)
-                    break; // the splash has gone
+                if (looks > 0 && !FindWindow(display, kMainTitle).isEmpty())
+                    break; // the splash has gone, the main window has come
                 continue;
             }
             ++looks;
