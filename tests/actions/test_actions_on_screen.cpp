@@ -37,8 +37,10 @@ constexpr int kBigPhotoPage = 29;   // photo 8, 2400 x 1500
 constexpr int kSmallPhotoPage = 34; // photo 10, 320 x 200
 constexpr int kOtherPhotoPage = 22; // photo 6, 800 x 600
 
+// Beside the test program, as the other screen tests keep theirs: a folder of this build's
+// own, which no other copy of the suite on the machine writes to.
 QString shotsDir() {
-    const QString dir = QDir::tempPath() + QStringLiteral("/kwarx_photo_viewer");
+    const QString dir = QDir::current().filePath(QStringLiteral("photo_viewer"));
     QDir().mkpath(dir);
     return dir;
 }

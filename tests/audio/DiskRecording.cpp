@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,9 +14,14 @@ constexpr int kWaitMs = 30000;
 
 } // namespace
 
-DiskRecording::DiskRecording() : file_(dir_.filePath(QStringLiteral("played.raw"))) {
+DiskRecording::DiskRecording(Pace pace) : file_(dir_.filePath(QStringLiteral("played.raw"))) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file_));
+    // The driver waits this many milliseconds after each buffer; unset, a buffer's length.
+    if (pace == Pace::AsFastAsItGoes)
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    else
+        qunsetenv("SDL_DISKAUDIODELAY");
     output_ = std::make_unique<AudioOutput>();
 }
 
@@ -37,6 +43,10 @@ FluidSynthSequencer& DiskRecording::sequencer() {
 
 qint64 DiskRecording::frames() const {
     return QFileInfo(file_).size() / kBytesPerFrame;
+}
+
+double DiskRecording::seconds() const {
+    return double(frames()) / AudioOutput::kSampleRate;
 }
 
 bool DiskRecording::waitFor(double seconds) const {
@@ -74,6 +84,12 @@ QByteArray ToneWave(double frequency, double seconds, double amplitude, WaveSamp
 
 qint64 FramesOf(double seconds) {
     return qint64(std::llround(seconds * AudioOutput::kSampleRate));
+}
+
+qint64 FirstSoundingFrame(const std::vector<float>& samples) {
+    const auto sounding = std::find_if(samples.begin(), samples.end(),
+                                       [](float sample) { return std::abs(sample) > 1e-4f; });
+    return sounding == samples.end() ? -1 : qint64(sounding - samples.begin());
 }
 
 namespace {

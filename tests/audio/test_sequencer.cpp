@@ -147,9 +147,10 @@ private slots:
         DiskRecording recording;
         recording.sequencer().Open(path);
         recording.sequencer().Play([](Report) {});
-        const qint64 start = recording.frames();
-        QVERIFY(recording.waitFor(double(start) / AudioOutput::kSampleRate + 1.2));
+        QVERIFY(recording.waitFor(recording.seconds() + 1.2));
         const std::vector<float> played = recording.finish();
+        const qint64 start = FirstSoundingFrame(played);
+        QVERIFY(start >= 0);
         const double c = ToneLevel(played, start + FramesOf(0.1), FramesOf(0.25), 261.63);
         const double a = ToneLevel(played, start + FramesOf(0.6), FramesOf(0.25), 440.0);
         QVERIFY2(c > 0.005, qPrintable(QString::number(c)));
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(midiFile(480, {bytes({0x00, 0x90, 60, 100, 0x00, 0xff, 0x2f, 0x00})}));
         out.close();
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         InstallMidiSequencer(&recording.sequencer());
         int ends = 0;
         {
@@ -189,15 +190,17 @@ private slots:
         QCOMPARE(recording.sequencer().Position(), 0);
         QVERIFY(recording.sequencer().Length() > 0);
         recording.sequencer().Play([](Report) {});
-        QVERIFY(recording.waitFor(3.0));
+        QVERIFY(recording.waitFor(recording.seconds() + 3.5));
         QVERIFY(recording.sequencer().Position() > 0);
         const std::vector<float> played = recording.finish();
-        QVERIFY(Rms(played, FramesOf(0.5), FramesOf(2.5)) > 0.005);
+        const qint64 start = FirstSoundingFrame(played);
+        QVERIFY(start >= 0);
+        QVERIFY(Rms(played, start, FramesOf(2.5)) > 0.005);
     }
 
     // The end is reported as soon as the last event has played, standing at the end.
     void theEndOfThePieceIsReportedAtOnce() {
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         FluidSynthSequencer& sequencer = recording.sequencer();
         sequencer.Open(kLoopPiece);
         QList<Report> reports;
@@ -219,7 +222,7 @@ private slots:
     void aPlayThatIsCutOffSaysHow() {
         QFETCH(QString, then);
         QFETCH(QList<Report>, firstPlay);
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         FluidSynthSequencer& sequencer = recording.sequencer();
         sequencer.Open(kProgramDir + "kwarx.dmd");
         Reports first, second;
@@ -233,7 +236,7 @@ private slots:
 
     // The music player loops the piece as the main window's notification handler drives it.
     void theTestPieceLoopsFromItsStart() {
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         InstallMidiSequencer(&recording.sequencer());
         {
             TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
