@@ -14,6 +14,7 @@
 #include "components/TwiaTile.h"
 #include "content/AssetTable.h"
 #include "content/IssueTexts.h"
+#include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
@@ -30,7 +31,6 @@
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
-#include "windows/SettingsFile.h"
 #include "windows/Unit5.h"
 
 namespace {
