@@ -1,5 +1,7 @@
 #include "DiskRecording.h"
 
+#include "../support/TestFiles.h"
+
 #include <QDataStream>
 #include <QFileInfo>
 #include <QTest>
@@ -61,11 +63,8 @@ std::vector<float> DiskRecording::finish() {
     sequencer_.reset();
     effects_.reset();
     output_.reset();
-    QFile file(file_);
     std::vector<float> left;
-    if (!file.open(QIODevice::ReadOnly))
-        return left;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ReadFile(file_);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     left.reserve(size_t(bytes.size() / kBytesPerFrame));
     for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += AudioOutput::kChannels)

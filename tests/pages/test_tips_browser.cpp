@@ -231,9 +231,7 @@ private slots:
         QStringEncoder cp1250("windows-1250");
         for (const QString& line : FORM1->TextBox("RichEdit38")->Lines())
             expected += QByteArray(cp1250.encode(line)) + "\r\n";
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), expected);
+        QCOMPARE(ReadFile(saved), expected);
         QVERIFY(FORM1->TextBox("RichEdit38")->Lines() != FORM1->TextBox("RichEdit37")->Lines());
         QVERIFY(reader_->boxes().isEmpty());
     }

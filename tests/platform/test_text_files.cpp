@@ -1,6 +1,7 @@
 // The text file reading and writing under the settings file: the line rules, the runtime's
 // input/output error messages, and files replaced in one piece.
 #include "../support/FileSizeLimit.h"
+#include "../support/TestFiles.h"
 #include "platform/Error.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
@@ -15,8 +16,7 @@
 namespace {
 
 QByteArray readBack(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    return ReadFile(path, "<none>");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

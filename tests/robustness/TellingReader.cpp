@@ -54,6 +54,5 @@ qint64 TellingReader::peakMegabytes() const {
 }
 
 QByteArray ContentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    return ReadFile(path, "<no file>");
 }

@@ -66,8 +66,7 @@ QRect windowTitled(const QString& title) {
 }
 
 QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    return ReadFile(path, "<no file>");
 }
 
 } // namespace
