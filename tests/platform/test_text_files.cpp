@@ -15,10 +15,6 @@
 
 namespace {
 
-QByteArray readBack(const QString& path) {
-    return ReadFile(path, "<none>");
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -174,7 +170,7 @@ private slots:
         if (!old.isEmpty())
             writeFile(path, old);
         ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");
-        QCOMPARE(readBack(path), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(path, "<none>"), QByteArray("TRUE\r\nTRUE\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"kwarx.cfg"});
     }
@@ -221,7 +217,7 @@ private slots:
         }
         QCOMPARE(failure, message);
         if (setup != "folder")
-            QCOMPARE(readBack(dir.filePath("kwarx.cfg")), old);
+            QCOMPARE(ReadFile(dir.filePath("kwarx.cfg"), "<none>"), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"kwarx.cfg"});
     }

@@ -52,7 +52,3 @@ qint64 TellingReader::peakMegabytes() const {
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
     return -1;
 }
-
-QByteArray ContentOf(const QString& path) {
-    return ReadFile(path, "<no file>");
-}

@@ -126,7 +126,7 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
 bool anySound(const QString& rawFile) {
     if (!QFileInfo::exists(rawFile))
         return false; // no audio device was opened
-    const QByteArray bytes = ContentOf(rawFile);
+    const QByteArray bytes = ReadFile(rawFile);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / 2; ++i)
         if (std::abs(samples[i]) > 64)
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), want.settingsAfter);
         if (want.heard)
             QCOMPARE(anySound(sound), *want.heard);
     }
