@@ -1,3 +1,6 @@
+// A test's session on an Xvfb server of its own: the server of the test program, the real
+// program started on it, and the tools that look at its windows and act on them as a reader
+// does (xwininfo, xdotool).
 #pragma once
 
 #include "XvfbServer.h"
