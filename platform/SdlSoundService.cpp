@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/WaveFile.h"
 
+#include <QDir>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -31,33 +32,96 @@ UniqueMixChunk loadWave(const QString& fileName) {
         Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->constData(), int(wave->size())), 1));
 }
 
-} // namespace
-
-SdlSoundService::SdlSoundService(AudioOutput& output) : output_(output) {}
-
-SdlSoundService::~SdlSoundService() {
-    stop();
+// A relative name is found in the current folder of the moment of the request, not of the
+// moment the service's thread gets to it.
+QString resolvedNow(const QString& fileName) {
+    if (fileName.isEmpty() || !QDir::isRelativePath(fileName))
+        return fileName;
+    const QString folder = QDir::currentPath();
+    return folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
 }
 
-void SdlSoundService::stop() {
-    if (!playing_)
-        return;
-    Mix_HaltChannel(AudioOutput::kEffectsChannel);
+} // namespace
+
+SdlSoundService::SdlSoundService(AudioOutput& output) : output_(output) {
+    if (output_.IsOpen())
+        thread_ = std::thread([this] { serve(); });
+}
+
+SdlSoundService::~SdlSoundService() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    if (playing_)
+        Mix_HaltChannel(AudioOutput::kEffectsChannel);
     playing_.reset();
 }
 
 void SdlSoundService::PlaySound(const QString& fileName, int flags) {
-    if (!output_.IsOpen())
+    if (!thread_.joinable())
         return;
-    // Every request cuts the sound before it, also one that turns out to be silence.
-    stop();
-    playing_ = loadWave(fileName);
-    if (!playing_)
+    std::uint64_t number;
+    {
+        std::lock_guard lock(mutex_);
+        number = ++requested_;
+        pending_ = Request{resolvedNow(fileName), flags, number};
+    }
+    changed_.notify_all();
+    if (!(flags & kSoundAsync) && !(flags & kSoundLoop))
+        waitForTheEndOf(number);
+}
+
+void SdlSoundService::serve() {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return quit_ || pending_; });
+            if (quit_)
+                return;
+            request = std::move(*pending_);
+            pending_.reset();
+        }
+        // Every request cuts the sound before it, also one that turns out to be silence.
+        if (playing_) {
+            Mix_HaltChannel(AudioOutput::kEffectsChannel);
+            playing_.reset();
+        }
+        startUnlessOvertaken(request, loadWave(request.fileName));
+        changed_.notify_all();
+    }
+}
+
+void SdlSoundService::startUnlessOvertaken(const Request& request, UniqueMixChunk sound) {
+    // Started under the lock: a newer request is either seen here, and this one dropped, or
+    // taken after it, and it cuts this sound.
+    std::lock_guard lock(mutex_);
+    if (request.number != requested_)
         return;
-    const bool loop = flags & kSoundLoop;
-    Mix_PlayChannel(AudioOutput::kEffectsChannel, playing_.get(), loop ? -1 : 0);
-    if (!(flags & kSoundAsync) && !loop) {
-        while (Mix_Playing(AudioOutput::kEffectsChannel))
-            SDL_Delay(kSyncPollMs);
+    if (sound) {
+        const bool loop = request.flags & kSoundLoop;
+        Mix_PlayChannel(AudioOutput::kEffectsChannel, sound.get(), loop ? -1 : 0);
+        playing_ = std::move(sound);
+    }
+    handled_ = request.number;
+}
+
+void SdlSoundService::waitForTheEndOf(std::uint64_t number) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return handled_ >= number || requested_ != number; });
+    }
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (requested_ != number || !Mix_Playing(AudioOutput::kEffectsChannel))
+                return;
+        }
+        SDL_Delay(kSyncPollMs);
     }
 }

@@ -3,10 +3,20 @@
 #include "platform/AudioHandles.h"
 #include "platform/SoundService.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 class AudioOutput;
 
-// The sound service on the audio device's effects channel through SDL_mixer. Each request
-// reads its file anew; nothing is kept but the sound now playing.
+// The sound service on the audio device's effects channel through SDL_mixer. A request is
+// taken and the call returns at once (or, without kSoundAsync, once its sound has ended):
+// reading the file, checking it and converting its samples happen on the service's own
+// thread, so that no caller waits for them. Each request reads its file anew, the newest
+// request wins (one overtaken while its file was read is never heard), and nothing is kept
+// but the sound now playing.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(AudioOutput& output);
@@ -17,8 +27,25 @@ public:
     void PlaySound(const QString& fileName, int flags) override;
 
 private:
-    void stop();
+    struct Request {
+        QString fileName; // absolute, or as given when the current folder is unknown
+        int flags = 0;
+        std::uint64_t number = 0;
+    };
+
+    void serve();
+    // Starts the request's sound unless a newer request has come meanwhile.
+    void startUnlessOvertaken(const Request& request, UniqueMixChunk sound);
+    void waitForTheEndOf(std::uint64_t number);
 
     AudioOutput& output_;
-    UniqueMixChunk playing_;
+    UniqueMixChunk playing_; // the service's thread's alone
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Request> pending_;
+    std::uint64_t requested_ = 0; // the number of the newest request
+    std::uint64_t handled_ = 0;   // the newest request started, or found silent or overtaken
+    bool quit_ = false;
+    std::thread thread_;
 };

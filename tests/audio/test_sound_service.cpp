@@ -4,6 +4,7 @@
 #include "platform/WaveFile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -131,6 +132,64 @@ private slots:
         QCOMPARE(ToneLevel(played, request + window, FramesOf(0.2), kSecond) > 0.4, heard);
         if (!heard)
             QCOMPARE(Rms(played, request + window, FramesOf(0.8)), 0.0);
+    }
+
+    // The file is read while the caller goes on: a request that a newer one overtakes while
+    // its long file is still read is never heard after the newer one.
+    void anOvertakenRequestIsNeverHeardAfterTheNewer_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("by another effect") << "second.wav" << true;
+        QTest::newRow("by a missing file") << "missing.wav" << false;
+    }
+    void anOvertakenRequestIsNeverHeardAfterTheNewer() {
+        QFETCH(QString, second);
+        QFETCH(bool, heard);
+        constexpr double kFirst = 440, kSecond = 660;
+        QTemporaryDir dir;
+        const QString first = writeFile(dir, "first.wav", ToneWave(kFirst, 20.0));
+        writeFile(dir, "second.wav", ToneWave(kSecond, 0.3));
+        DiskRecording recording(DiskRecording::Pace::RealTime);
+        QVERIFY(recording.waitFor(0.1));
+        const qint64 request = recording.frames();
+        recording.effects().PlaySound(first, kSoundAsync);
+        recording.effects().PlaySound(dir.filePath(second), kSoundAsync);
+        QVERIFY(recording.waitFor(0.1 + 0.8));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 window = FramesOf(0.1);
+        const qint64 after = request + window;
+        QVERIFY(ToneLevel(played, after, FramesOf(0.6), kFirst) < 0.01);
+        QCOMPARE(ToneLevel(played, after, FramesOf(0.15), kSecond) > 0.4, heard);
+        if (!heard)
+            QCOMPARE(Rms(played, after, FramesOf(0.6)), 0.0);
+    }
+
+    // What a play finds is the file as it is at that play, in the current folder of the moment
+    // of its request, even when the folder changes right after it.
+    void everyPlayReadsTheFileOfItsMoment() {
+        constexpr double kFirst = 440, kSecond = 660;
+        QTemporaryDir dir, elsewhere;
+        writeFile(dir, "effect.wav", ToneWave(kFirst, 0.3));
+        const QString before = QDir::currentPath();
+        DiskRecording recording(DiskRecording::Pace::RealTime);
+        QVERIFY(QDir::setCurrent(dir.path()));
+        recording.effects().PlaySound("effect.wav", kSoundAsync);
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        QVERIFY(recording.waitFor(0.5));
+        writeFile(dir, "effect.wav", ToneWave(kSecond, 0.3));
+        const qint64 again = recording.frames();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        recording.effects().PlaySound("effect.wav", kSoundAsync);
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(recording.waitFor(1.0));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 first = FirstFrameWithTone(played, 0, kFirst, 0.4);
+        QVERIFY(first >= 0 && first < again);
+        const qint64 second = FirstFrameWithTone(played, again, kSecond, 0.4);
+        QVERIFY(second >= again);
+        QVERIFY(ToneLevel(played, second, FramesOf(0.2), kFirst) < 0.01);
     }
 
     void unplayableFilesAreSilence_data() {
