@@ -8,6 +8,23 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// The largest picture kept in the screen's format beside its 256 colours: a screenful. A photo
+// many times the screen's size is converted only in the part that each paint needs.
+constexpr qint64 kOnScreenPixels = 1280 * 1024;
+
+TJPEGImage::Decoded decodeFile(const QString& fileName) {
+    TJPEGImage::Decoded decoded{DecodeJpegFile(fileName), {}};
+    const QImage& picture = decoded.picture;
+    if (qint64(picture.width()) * picture.height() <= kOnScreenPixels)
+        decoded.onScreen = picture.convertToFormat(
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return decoded;
+}
+
+} // namespace
+
 TJPEGImage::TJPEGImage(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
     setObjectName(name);
     setGeometry(rect);
@@ -19,13 +36,13 @@ void TJPEGImage::SetFileName(const QString& fileName) {
     fileName_ = fileName.left(kMaxFileName);
     if (fileName_.isEmpty())
         return;
-    setPicture(DecodeJpegFile(fileName_));
+    setPicture(decodeFile(fileName_));
 }
 
 TJPEGImage::DecodedAhead TJPEGImage::DecodeAhead(const QString& fileName) {
     DecodedAhead ahead{fileName.left(kMaxFileName), {}};
     if (!ahead.fileName.isEmpty())
-        ahead.picture = std::async(std::launch::async, DecodeJpegFile, ahead.fileName);
+        ahead.picture = std::async(std::launch::async, decodeFile, ahead.fileName);
     return ahead;
 }
 
@@ -36,8 +53,9 @@ void TJPEGImage::SetFileName(DecodedAhead decoded) {
     setPicture(decoded.picture.get());
 }
 
-void TJPEGImage::setPicture(QImage picture) {
-    picture_ = std::move(picture);
+void TJPEGImage::setPicture(Decoded decoded) {
+    picture_ = std::move(decoded.picture);
+    onScreen_ = std::move(decoded.onScreen);
     if (autoSize_)
         resize(picture_.size());
     update();
@@ -49,12 +67,16 @@ void TJPEGImage::paintEvent(QPaintEvent* event) {
     QPoint at(0, 0);
     if (center_)
         at = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    // Only the part to be painted is brought to the screen's format: a photo many times the
-    // screen's size would otherwise be converted whole at every paint.
     const QRect part = event->rect().intersected(QRect(at, picture_.size()));
     if (part.isEmpty())
         return;
     QPainter p(this);
+    if (!onScreen_.isNull()) {
+        p.setClipRect(part);
+        DrawPixelArt(p, at, onScreen_);
+        return;
+    }
+    // Only the part to be painted is brought to the screen's format.
     DrawPixelArt(p, part.topLeft(), picture_.copy(part.translated(-at)));
 }
 

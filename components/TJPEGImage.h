@@ -18,10 +18,15 @@ public:
     // Decodes the file at once; an error leaves the picture as it was.
     void SetFileName(const QString& fileName);
 
+    // A decoded picture, and for one no larger than a screen the same in the screen's format.
+    struct Decoded {
+        QImage picture;
+        QImage onScreen;
+    };
     // A file being decoded on a worker thread, ahead of the moment its picture is set.
     struct DecodedAhead {
         QString fileName;
-        std::future<QImage> picture;
+        std::future<Decoded> picture;
     };
     // Starts decoding the file that SetFileName(fileName) would decode.
     static DecodedAhead DecodeAhead(const QString& fileName);
@@ -46,10 +51,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setPicture(QImage picture);
+    void setPicture(Decoded decoded);
 
     QString fileName_;
     QImage picture_;
+    QImage onScreen_; // null for a picture converted part by part at each paint
     bool autoSize_ = false;
     bool center_ = false;
     bool pressed_ = false;

@@ -2,6 +2,7 @@
 
 #include "vcl/AccessibleTextBox.h"
 #include "vcl/Colors.h"
+#include "vcl/KeptDrawingScrollBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,6 +14,8 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Its gradients were most of the time a page took to show again: drawn once, kept.
+    setVerticalScrollBar(new KeptDrawingScrollBar(Qt::Vertical, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
