@@ -7,11 +7,12 @@
 //                     application object.
 //   StartUp           the font configuration taken from its worker (waiting for it if need be)
 //                     and the families mapped; the splash made whole, shown, brought to the front,
-//                     the events looked at until the window system exposes it, and painted; Qt's
-//                     Polish texts; the application title; FORM1, whose constructor starts the
+//                     the events looked at until the window system exposes it, and painted; the
 //                     picture decoders' threads and the audio's loading thread (the audio plugin,
-//                     the device, the sound font), then waits for the device; REDAKCJA, ZDJECIE,
-//                     Opcje, each with its creation handler; the splash hidden.
+//                     the device, the sound font); Qt's Polish texts; the application title;
+//                     FORM1, whose constructor takes the pictures' decoders and waits for the
+//                     device; REDAKCJA, ZDJECIE, Opcje, each with its creation handler; the splash
+//                     hidden.
 //   Run               the system's end signals close the main window; the message loop shows
 //                     FORM1, whose first activation starts the music (waiting for the sound font
 //                     to load); a second later the allocator gives freed memory back.
@@ -121,6 +122,10 @@ bool ReaderSession::StartUp() {
     prepareFonts();
     application_->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
+    // What the main window needs from other threads starts as soon as the splash is on screen:
+    // sooner, loading the audio libraries would hold up the splash's own paint.
+    TFORM1::StartDecodingPictures();
+    StartLoadingProgramAudio();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));

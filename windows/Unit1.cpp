@@ -35,6 +35,8 @@
 #include "windows/SectionButtons.h"
 #include "windows/Unit5.h"
 
+#include <optional>
+
 namespace {
 
 // The four pictures, loaded in this order when the window is created.
@@ -49,6 +51,9 @@ constexpr PictureLoad kPictureLoads[] = {
     {&TFORM1::JPEGImage4, Asset::HomePicture3},
 };
 
+using PicturesAhead = std::array<TJPEGImage::DecodedAhead, std::size(kPictureLoads)>;
+std::optional<PicturesAhead> startedPictures;
+
 // What a screen reader calls a page: its title, or for the two pages without a title bar the
 // section button that leads there.
 QString accessiblePageName(const PageEntry& entry) {
@@ -60,16 +65,24 @@ QString accessiblePageName(const PageEntry& entry) {
 
 } // namespace
 
+void TFORM1::StartDecodingPictures() {
+    if (startedPictures)
+        return;
+    startedPictures.emplace();
+    for (size_t i = 0; i < startedPictures->size(); ++i)
+        (*startedPictures)[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
+}
+
 TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     // The pictures are decoded on worker threads while the window is built; FormCreate takes
     // them in its order, each with its error.
     static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
-    for (size_t i = 0; i < picturesAhead_.size(); ++i)
-        picturesAhead_[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
-    // The audio plugin loads from now on, on a thread of its own, while the window is built; the
-    // music player's open below waits for its device. Not sooner: loading dozens of libraries
-    // slows the rest of the program while it lasts, and no thread can be started meanwhile (the
-    // picture decoders above included).
+    StartDecodingPictures();
+    picturesAhead_ = std::move(*std::exchange(startedPictures, std::nullopt));
+    // The audio plugin loads, on a thread of its own, while the window is built, if the start-up
+    // has not started it already; the music player's open below waits for its device. Not
+    // before the picture decoders: loading dozens of libraries slows the rest of the program
+    // while it lasts, and no thread can be started meanwhile.
     StartLoadingProgramAudio();
 
     SetBorderIcons(biSystemMenu | biMinimize);

@@ -36,6 +36,9 @@ class TFORM1 : public TForm {
     Q_OBJECT
 public:
     TFORM1();
+    // Starts decoding the window's four pictures on worker threads, ahead of the window's
+    // constructor, which takes them (or starts them itself when nothing did).
+    static void StartDecodingPictures();
 
     // The parts of one page built from the page template; null where the page has none.
     struct PageParts {
