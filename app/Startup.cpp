@@ -10,9 +10,10 @@
 //                     the events looked at until the window system exposes it, and painted; the
 //                     picture decoders' threads and the audio's loading thread (the audio plugin,
 //                     the device, the sound font); Qt's Polish texts; the application title;
-//                     FORM1, whose constructor takes the pictures' decoders and waits for the
-//                     device; REDAKCJA, ZDJECIE, Opcje, each with its creation handler; the splash
-//                     hidden.
+//                     the definitions of REDAKCJA, ZDJECIE and Opcje built; FORM1, whose
+//                     constructor takes the pictures' decoders and waits for the device; then
+//                     REDAKCJA, ZDJECIE, Opcje, each adopted and its creation handler run in its
+//                     turn; the splash hidden.
 //   Run               the system's end signals close the main window; the message loop shows
 //                     FORM1, whose first activation starts the music (waiting for the sound font
 //                     to load); a second later the allocator gives freed memory back.
@@ -130,10 +131,16 @@ bool ReaderSession::StartUp() {
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));
     const std::optional<QString> uncaught = TApplication::ErrorOf([this] {
+        // The other windows' definitions read no file and raise no box: they are built while
+        // the audio device is still opening, so that the main window waits less for it, and
+        // each is adopted and its creation handler run in its turn, after the main window's.
+        auto credits = std::make_unique<TREDAKCJA>();
+        auto viewer = std::make_unique<TZDJECIE>();
+        auto options = std::make_unique<TOpcje>();
         application_->CreateForm(FORM1);
-        application_->CreateForm(REDAKCJA);
-        application_->CreateForm(ZDJECIE);
-        application_->CreateForm(Opcje);
+        application_->CreateForm(REDAKCJA, std::move(credits));
+        application_->CreateForm(ZDJECIE, std::move(viewer));
+        application_->CreateForm(Opcje, std::move(options));
     });
     if (uncaught) {
         reportUncaught(*uncaught);

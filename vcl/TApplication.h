@@ -26,7 +26,10 @@ public:
     // Builds a window from its definition (an error there is not caught), makes the first
     // one the main window, stores it in `reference`, then runs its creation handler.
     template <class T> void CreateForm(T*& reference) {
-        auto form = std::make_unique<T>();
+        CreateForm(reference, std::make_unique<T>());
+    }
+    // The same with the window already built from its definition, ahead of its turn.
+    template <class T> void CreateForm(T*& reference, std::unique_ptr<T> form) {
         reference = form.get();
         adopt(
             std::move(form), [&reference] { reference = nullptr; }, true);
