@@ -3,6 +3,7 @@
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
 #include "components/TUrlLabel.h"
+#include "vcl/AssistiveTechnology.h"
 
 #include <QAccessibleWidget>
 #include <QMenu>
@@ -187,6 +188,7 @@ void SetAccessible(QWidget* widget, QAccessible::Role role, const QString& name)
     installFactory();
     widget->setProperty(kRoleProperty, int(role));
     widget->setAccessibleName(name);
+    SayWithoutBlanks(widget, name);
 }
 
 void DescribePicture(QWidget* picture, const QString& name, const QString& description) {

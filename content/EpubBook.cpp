@@ -105,7 +105,7 @@ QString photoFigure(int page) {
     const int photo = PhotoOfPage(page);
     if (photo == 0)
         return {};
-    const QString description = MiscLines(QStringLiteral("photo_descriptions")).value(photo - 1);
+    const QString description = PhotoDescription(photo);
     return QStringLiteral("<figure>\n<img src=\"%1\" alt=\"%2\"/>\n<figcaption>%2</figcaption>\n"
                           "</figure>\n")
         .arg(photoFile(photo), escaped(description));

@@ -18,6 +18,7 @@
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
@@ -176,6 +177,7 @@ void TFORM1::buildPages() {
         const PageEntry& entry = kPages[size_t(n)];
         TPage* page = STRONY->AddPage(QString::fromUtf8(entry.caption));
         page->setAccessibleName(accessiblePageName(entry));
+        SayWithoutBlanks(page, page->accessibleName());
         PageParts& parts = Pages[size_t(n)];
         switch (entry.kind) {
         case PageKind::Home:
@@ -195,6 +197,7 @@ void TFORM1::buildPages() {
             parts.text->setGeometry(0, 8, 529, 417);
             parts.text->SetLines([n] { return PageText(n); });
             parts.text->setAccessibleName(QString::fromUtf8(entry.title));
+            SayWithoutBlanks(parts.text, parts.text->accessibleName());
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Links:
@@ -207,6 +210,7 @@ void TFORM1::buildPages() {
         }
     }
     STRONY->OnPageChanged = [this] { STRONYPageChanged(); };
+    STRONY->SetFocusFollowsPage(true);
 }
 
 void TFORM1::buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& parts) {

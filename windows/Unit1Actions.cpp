@@ -100,7 +100,11 @@ void TFORM1::ShowPhoto(int photo, int page) {
     RequireComponents({ZDJECIE, ZDJECIE ? ZDJECIE->JPEGImage1 : nullptr});
     ZDJECIE->SetColor(Qt::white);
     ZDJECIE->JPEGImage1->SetFileName(AssetFile(PhotoAsset(photo)));
+    // Named for its article, described as the e-book describes it.
     DescribePicture(ZDJECIE->JPEGImage1, QString::fromUtf8(kPages[size_t(page)].title),
-                    QStringLiteral("Zdjęcie do artykułu"));
+                    PhotoDescription(photo));
+    // What a screen reader says as the viewer opens.
+    ZDJECIE->setAccessibleDescription(PhotoDescription(photo) +
+                                      QStringLiteral(". Escape zamyka okno."));
     Application->ShowModal(ZDJECIE);
 }

@@ -74,6 +74,7 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
         QPixmap::fromImage(StoredPicture(QStringLiteral("accept_disabled.png"))));
     ConnectHandler(ToolbarButton972, &QAbstractButton::clicked, this,
                    [this] { ToolbarButton972Click(); });
+    SetKeyboardExit(ToolbarButton972, QStringLiteral("Escape lub Enter zamyka okno"));
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
     WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);

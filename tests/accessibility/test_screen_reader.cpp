@@ -236,7 +236,9 @@ private slots:
                  childrenOf(controls(mainWindow(), "popup menu", "Artykuły").value(0)).size());
     }
 
-    // Each page's text box: its page title, its whole stored text, read-only, never focused.
+    // Each page's text box: its page title without the caption's blanks, its whole stored text,
+    // read-only, and focusable for the keyboard, as the screen reader makes the reader a
+    // keyboard program.
     void textBoxesReadTheirPageTitleAndWholeText() {
         const Node main = mainWindow();
         int boxes = 0;
@@ -245,7 +247,8 @@ private slots:
             if (kind != PageKind::Article && kind != PageKind::Review && kind != PageKind::Hacker &&
                 kind != PageKind::Intro)
                 continue;
-            const QString name = kind == PageKind::Intro ? QStringLiteral("Wstęp") : title(page);
+            const QString name =
+                kind == PageKind::Intro ? QStringLiteral("Wstęp") : title(page).trimmed();
             const QList<Node> found = controls(main, QStringLiteral("text"), name);
             QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no text box named ") + name));
             // Two pages may share a title; the box with this page's text is among them.
@@ -253,7 +256,8 @@ private slots:
             bool read = false;
             for (const Node& box : found) {
                 QVERIFY(has(box, "states", "read only"));
-                QVERIFY(!has(box, "states", "focusable"));
+                QVERIFY(has(box, "states", "focusable"));
+                QVERIFY(!has(box, "states", "editable"));
                 read = read || box.value(QStringLiteral("text")).toString() == stored;
             }
             QVERIFY2(read,
