@@ -234,10 +234,9 @@ def main():
     program, workdir, scratch, expected_file = sys.argv[1:5]
     with open(expected_file, encoding="utf-8") as f:
         expected = json.load(f)
-    for tool in ("orca", "speech-dispatcher", "Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("SKIP: %s is not installed" % tool, flush=True)
-            return SKIP
+    if shutil.which("orca") is None:
+        print("SKIP: Orca is not installed", flush=True)
+        return SKIP
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(WHOLE_RUN_SECONDS)
     os.makedirs(scratch, exist_ok=True)
@@ -275,7 +274,10 @@ def main():
              socket, "-L", scratch, "-P", os.path.join(scratch, "speechd.pid")],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(speechd)
-        wait_for_file(socket, 20, speechd, "speech-dispatcher")
+        try:
+            wait_for_file(socket, 20, speechd, "speech-dispatcher")
+        except CannotStart as error:
+            raise Failure(str(error))
         orca = subprocess.Popen(["orca", "-u", os.path.join(home, "orca"), "--debug-file",
                                  orca_debug], env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -290,6 +292,11 @@ def main():
         reader = subprocess.Popen([program], cwd=workdir, env=env, stdout=subprocess.DEVNULL)
         started.append(reader)
         scenario(display, spoken, expected)
+        # The reader ends as a keyboard user ends it, and ends well.
+        key(display, "alt+F4")
+        exit_status = reader.wait(timeout=30)
+        if exit_status != 0:
+            raise Failure("the reader ended with status %d" % exit_status)
         status = 0
         log("every phrase heard")
     except CannotStart as error:
