@@ -156,6 +156,17 @@ public:
     }
 };
 
+// A window's painted caption bar. Read by a screen reader it is a label, whose text is its
+// name: as a title bar it would be read as a text without any.
+class AccessibleCaptionBar : public QAccessibleWidget {
+public:
+    explicit AccessibleCaptionBar(QWidget* bar) : QAccessibleWidget(bar, QAccessible::TitleBar) {}
+
+    QAccessible::Role role() const override {
+        return AssistiveTechnologyActive() ? QAccessible::StaticText : QAccessible::TitleBar;
+    }
+};
+
 // The components' own interfaces by class, then the role a window gave a control.
 QAccessibleInterface* componentFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TToolbarButton97"))
@@ -164,6 +175,8 @@ QAccessibleInterface* componentFactory(const QString& className, QObject* object
         return new AccessibleBitCheckBox(static_cast<TBitCheckBox*>(object));
     if (className == QLatin1String("TUrlLabel"))
         return new AccessibleLink(static_cast<TUrlLabel*>(object));
+    if (className == QLatin1String("TMSOfficeCaption"))
+        return new AccessibleCaptionBar(static_cast<QWidget*>(object));
     if (className == QLatin1String("TOskelButton"))
         return new AccessibleButton(static_cast<QAbstractButton*>(object));
     if (!object || !object->isWidgetType())

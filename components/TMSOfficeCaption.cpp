@@ -1,7 +1,6 @@
 #include "components/TMSOfficeCaption.h"
 
 #include "components/Accessibility.h"
-#include "vcl/AssistiveTechnology.h"
 #include "vcl/Edges.h"
 #include "vcl/Fonts.h"
 #include "vcl/TForm.h"
@@ -80,9 +79,6 @@ TMSOfficeCaption::TMSOfficeCaption(TForm* form, const QString& name) : QWidget(f
     }
     form->InstallCaptionBar(this);
     SetAccessible(this, QAccessible::TitleBar, form->Caption());
-    // Read by a screen reader, the caption is a label: its text is its name.
-    WhenAssistiveTechnologyActive(
-        this, [this, form] { SetAccessible(this, QAccessible::StaticText, form->Caption()); });
     placeButtons();
     if (form->BorderIcons() & biSystemMenu) {
         auto* keys = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), form);
