@@ -366,6 +366,42 @@ private slots:
     // A screen reader reads a text box's whole text before it is ever shown, and cannot
     // change it; where a character stands it learns once the box is on screen. A text given
     // by its source is read from it once, when first needed.
+    // A screen reader that reads a text box sentence by sentence, each from where the last
+    // ended, gets the whole text and never an empty sentence: blank lines go with the sentence
+    // before them, or with the one after them at the top of the text.
+    void textBoxGivesNoEmptySentences_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("blank lines between paragraphs")
+            << QStringList{QStringLiteral("Pierwsze zdanie. Drugie."), QString(), QString(),
+                           QStringLiteral("Trzecie")};
+        QTest::newRow("blank lines first and last") << QStringList{
+            QString(), QStringLiteral("  "), QStringLiteral("Jedno zdanie."), QString(), QString()};
+        QTest::newRow("one line") << QStringList{QStringLiteral("Zażółć gęślą jaźń.")};
+    }
+    void textBoxGivesNoEmptySentences() {
+        QFETCH(QStringList, lines);
+        app_->CreateForm(First);
+        auto* box = new TRichEdit(First->Client(), QStringLiteral("RichEdit1"));
+        box->SetLines(lines);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        const QString whole = lines.join(QLatin1Char('\n'));
+        QString read;
+        int sentences = 0;
+        for (int offset = 0; offset < whole.size() && sentences <= whole.size(); ++sentences) {
+            int start = -1, end = -1;
+            const QString sentence =
+                text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end);
+            QVERIFY2(!sentence.trimmed().isEmpty(), qPrintable(QString::number(offset)));
+            QCOMPARE(start, offset);
+            QCOMPARE(sentence, whole.mid(start, end - start));
+            read += sentence;
+            offset = end;
+        }
+        QCOMPARE(read, whole);
+    }
+
     void textBoxReadsItsWholeTextToScreenReaders_data() {
         QTest::addColumn<bool>("fromSource");
         QTest::newRow("lines given") << false;
