@@ -192,6 +192,11 @@ def scenario(display, spoken, expected):
     spoken.wait_for("the menu's last entry", [expected["menu_last"]])
     key(display, "Return")
     spoken.wait_for("the entry's page title", [expected["menu_last_title"] + " read only text"])
+    # The arrows read the text line by line (Orca says "blank" for an empty one).
+    key(display, "Down")
+    spoken.wait_for("the page's second line", [expected["menu_last_second_line"]])
+    key(display, "Down")
+    spoken.wait_for("the page's third line", [expected["menu_last_third_line"]])
 
     # F2 opens the options window; Space turns a switch; Escape leaves it.
     spoken.mark()

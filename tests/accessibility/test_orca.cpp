@@ -30,6 +30,11 @@ QString title(int page) {
     return QString::fromUtf8(kPages[size_t(page)].title).trimmed();
 }
 
+// A line as Orca says it.
+QString orBlank(const QString& line) {
+    return line.trimmed().isEmpty() ? QStringLiteral("blank") : line.trimmed();
+}
+
 // What Orca must say on the way through the issue.
 QJsonObject expectedSpeech() {
     const QStringList hacker = nonEmptyLines(PageText(kHackerPage));
@@ -54,6 +59,8 @@ QJsonObject expectedSpeech() {
         {"menu_second", QString::fromUtf8(articles.at(1)->caption).trimmed()},
         {"menu_last", QString::fromUtf8(articles.last()->caption).trimmed()},
         {"menu_last_title", title(articles.last()->page)},
+        {"menu_last_second_line", orBlank(PageText(articles.last()->page).value(1))},
+        {"menu_last_third_line", orBlank(PageText(articles.last()->page).value(2))},
         {"photo_description", PhotoDescription(PhotoOfPage(articles.last()->page))},
         {"credits_labels", credits},
     };
