@@ -2,6 +2,7 @@
 
 #include "vcl/AccessibleTextBox.h"
 #include "vcl/AssistiveTechnology.h"
+#include "vcl/Colors.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
     viewport()->setCursor(Qt::ArrowCursor);
     setContextMenuPolicy(Qt::NoContextMenu);
     QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Base, clWhite);
     setPalette(p);
     // Read from the keyboard: a caret that moves through the text, which stays read-only. The
     // text is laid out at once, so that the box's showing later tells a screen reader of
