@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """A blind reader reads the issue with the real screen reader Orca, from the keyboard alone.
 
-Run inside a private session bus (dbus-run-session). Starts an Xvfb server of its own, the
-session's accessibility bus, a speech-dispatcher of its own whose generic module writes every
-utterance to a file (its configuration, socket and logs in SCRATCH, so it runs beside other
-copies), Orca with its debug file beside that, and the reader; presses keys with xdotool, and
-checks what Orca said. Every wait is on the spoken log and bounded; everything it starts is
+Run inside a private session bus (dbus-run-session), with DISPLAY set to an X server of the
+caller's own. Starts the session's accessibility bus, a speech-dispatcher of its own whose
+generic module writes every utterance to a file (its configuration, socket and logs in SCRATCH,
+so it runs beside other copies), Orca with its debug file beside that, and the reader; presses
+keys with xdotool, and checks what Orca said. Every wait is on the spoken log and bounded; everything it starts is
 ended before it returns.
 
 Usage: orca_reads_reader.py PROGRAM WORKDIR SCRATCH EXPECTED.json
@@ -136,20 +136,6 @@ def wait_for_file(path, seconds, process, what):
         time.sleep(0.05)
 
 
-def start_xvfb(started):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"], pass_fds=[write_end],
-                            stderr=subprocess.DEVNULL)
-    started.append(xvfb)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        number = displayfd.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return ":" + number
-
-
 def key(display, *names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=10, check=False,
@@ -260,7 +246,7 @@ def main():
     started = []
     status = 1
     try:
-        display = start_xvfb(started)
+        display = os.environ["DISPLAY"]
         env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),

@@ -1,8 +1,9 @@
 // A blind reader reads the issue with the real screen reader Orca, from the keyboard alone:
-// orca_reads_reader.py runs Orca, speech-dispatcher and the reader in a private session bus and
-// an X server of their own, presses the keys and listens to what Orca says; this test gives it
-// what must be heard, taken from the issue's own tables and texts.
+// orca_reads_reader.py runs Orca, speech-dispatcher and the reader in a private session bus, on
+// an X server of this test's own, presses the keys and listens to what Orca says; this test gives
+// it what must be heard, taken from the issue's own tables and texts.
 #include "../support/TestFiles.h"
+#include "../support/XvfbServer.h"
 
 #include "content/ArticleActions.h"
 #include "content/IssueTexts.h"
@@ -73,6 +74,8 @@ class TestOrca : public QObject {
 
 private slots:
     void aBlindReaderReadsTheIssueFromTheKeyboard() {
+        XvfbServer screen;
+        QVERIFY(screen.running());
         ProgramDirCopy copy;
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
@@ -87,6 +90,7 @@ private slots:
         // The run's session bus is its own, started by dbus-run-session: never the machine's.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), screen.display());
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run.start(QStringLiteral("dbus-run-session"),
