@@ -4,6 +4,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
+#include "platform/WholeFile.h"
 #include "vcl/FontFolders.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
@@ -132,6 +133,8 @@ bool StartUp() {
 }
 
 int RunReader(const std::function<void(TApplication&)>& adjust) {
+    // A save or the settings past the file-size limit fail with their error box.
+    LetOversizedWritesFail();
     // The one audio device of the run, open from here to the end of the program: after the
     // windows that play through it.
     ProgramAudio audio;
