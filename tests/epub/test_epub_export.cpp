@@ -25,10 +25,12 @@ struct Export {
     QByteArray errors;
 };
 
-Export exportTo(const QString& file) {
+// Through `launcher` where one is given (prlimit and its options).
+Export exportTo(const QString& file, const QStringList& launcher = {}) {
     QProcess program;
-    program.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"),
-                  {QStringLiteral("--export-epub"), file});
+    const QStringList command = QStringList(launcher) << QStringLiteral(KWARX_PROGRAM_DIR "/kwarx")
+                                                      << QStringLiteral("--export-epub") << file;
+    program.start(command.first(), command.mid(1));
     Export result;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -75,8 +77,10 @@ QByteArray entryNamed(const QList<Entry>& entries, const QString& name) {
 }
 
 QString unescaped(QString html) {
-    return html.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace(
-        "&amp;", "&");
+    return html.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&");
 }
 
 QString pageFile(int page) {
@@ -160,14 +164,16 @@ private slots:
             if (!line.trimmed().isEmpty())
                 stored << line;
         QCOMPARE(shown, stored);
-        QVERIFY(page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
+        QVERIFY(
+            page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
     }
 
     // A photo as the viewer decodes it: the picture's own size, at most 256 colours.
     void aPhotoKeepsItsSizeAndPalette() {
         QImage png;
         QVERIFY(png.loadFromData(entryNamed(entries_, "OEBPS/images/photo8.png"), "PNG"));
-        const QImage decoded = DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
+        const QImage decoded =
+            DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
         QCOMPARE(png.size(), decoded.size());
         QCOMPARE(png.format(), QImage::Format_Indexed8);
         QVERIFY(png.colorCount() <= 256);
@@ -184,6 +190,9 @@ private slots:
         QTest::newRow("under a regular file") << "file.txt/kwarx1.epub";
         QTest::newRow("in a folder that is not there") << "nowhere/kwarx1.epub";
         QTest::newRow("a folder") << "folder";
+        // A book larger than the file-size limit: a failed write, not a program ended by the
+        // system with half a book left behind.
+        QTest::newRow("past the file-size limit") << "kwarx1.epub";
     }
     void anUnwritableTargetGivesStatusOneAndNoFile() {
         QFETCH(QString, target);
@@ -193,7 +202,9 @@ private slots:
         file.close();
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         const QString path = dir.filePath(target);
-        const Export made = exportTo(path);
+        const Export made =
+            exportTo(path, target == "kwarx1.epub" ? QStringList{"prlimit", "--fsize=1000", "--"}
+                                                   : QStringList());
         QCOMPARE(made.status, 1);
         QVERIFY2(made.errors.contains(QFile::encodeName(path)), made.errors.constData());
         if (target != "folder")
