@@ -178,10 +178,7 @@ private slots:
             reader.start(root + "/usr/bin/kwarx", {});
         } else if (asRoot) {
             // Everything on the way readable, the home the user's own.
-            for (QString dir = root; dir != QDir::rootPath() && dir.size() > 1;
-                 dir = QFileInfo(dir).path())
-                QFile::setPermissions(dir,
-                                      QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther);
+            QVERIFY(OpenToOthers(root, work_.path()));
             QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
             // A sanitized build reads its leak suppressions at start: a copy that user can read,
             // wherever the checkout lies.
