@@ -220,8 +220,10 @@ private slots:
         QProcess writer;
         writer.setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // A sanitized build's leak check would read a suppressions file that user may not.
-        env.insert("LSAN_OPTIONS", "detect_leaks=0");
+        // A sanitized build's leak check would read a suppressions file that user may not;
+        // the writer's leaks are no concern here.
+        env.remove("LSAN_OPTIONS");
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         writer.setProcessEnvironment(env);
         writer.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
                                                  program, path, QString::fromLatin1(kNew)});
