@@ -108,6 +108,10 @@ private slots:
             QCOMPARE(reader.boxes(), QStringList());
             QCOMPARE(ContentOf(program.path("kwarx.cfg")), run.written);
         }
+#ifdef KWARX_SANITIZED
+        // The address sanitizer holds on to the memory freed after each read, by design.
+        return;
+#endif
         for (const Run& run : runs)
             QVERIFY2(run.megabytes >= 0 && run.megabytes < runs[0].megabytes + 5,
                      qPrintable(QStringLiteral("%1 MB against %2 MB at a start with a short file")
