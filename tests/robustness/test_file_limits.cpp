@@ -1,11 +1,15 @@
 // The real program at the limits of its files: a save past the file-size limit that the
-// system sets (`ulimit -f`, prlimit), and a settings file whose first line runs to megabytes.
+// system sets (`ulimit -f`, prlimit), a save into a pipe whose reader goes, and a settings file
+// whose first line runs to megabytes.
 #include "TellingReader.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,21 @@ bool typeText(const QString& text) {
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral("xdotool"), {"type", "--delay", "5", text});
     return tool.waitForFinished(20000) && tool.exitCode() == 0;
+}
+
+// Shows the hacker page in the reader's main window `main`, presses its "Zapisz" and types
+// `path` into the save dialog.
+void saveTheHackerPage(const QRect& main, const QProcess& reader, const QString& path) {
+    const QPoint client = main.topLeft() + kClient;
+    QVERIFY(ClickAt(TestXvfb().display(), client + kHackerButton));
+    QTest::qWait(300);
+    QVERIFY(ClickAt(TestXvfb().display(), client + kSaveButton));
+    QVERIFY2(
+        !WaitForWindow(TestXvfb().display(), QStringLiteral("Zachowaj jako"), reader).isEmpty(),
+        "no save dialog");
+    // The name field has the focus, its offered name chosen: typing replaces it.
+    QVERIFY(typeText(path));
+    QVERIFY(PressKey(TestXvfb().display(), QStringLiteral("Return")));
 }
 
 QStringList entriesOf(const QString& dir) {
@@ -53,17 +72,7 @@ private slots:
         const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, reader.process());
         if (main.isEmpty())
             QFAIL(("no main window; " + reader.describe()).constData());
-        const QPoint client = main.topLeft() + kClient;
-        QVERIFY(ClickAt(TestXvfb().display(), client + kHackerButton));
-        QTest::qWait(300);
-        QVERIFY(ClickAt(TestXvfb().display(), client + kSaveButton));
-        const QRect dialog =
-            WaitForWindow(TestXvfb().display(), QStringLiteral("Zachowaj jako"), reader.process());
-        if (dialog.isEmpty())
-            QFAIL(("no save dialog; " + reader.describe()).constData());
-        // The name field has the focus, its offered name chosen: typing replaces it.
-        QVERIFY(typeText(target));
-        QVERIFY(PressKey(TestXvfb().display(), QStringLiteral("Return")));
+        saveTheHackerPage(main, reader.process(), target);
         if (!WaitFor([&] { return !reader.boxes().isEmpty(); }))
             QFAIL(("no box after the save; " + reader.describe()).constData());
 
@@ -76,6 +85,39 @@ private slots:
             QFAIL(("the close box did not end the program; " + reader.describe()).constData());
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
+    }
+
+    // The hacker page saved into a named pipe whose reader goes away after the first bytes:
+    // the write fails with the save's box instead of the system ending the program.
+    void aSaveIntoAPipeWhoseReaderGoes() {
+        QVERIFY(TestXvfb().running());
+        ProgramCopy program;
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        // A small pipe: the save waits on it with most of the page still to write.
+        QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 4096) >= 0);
+
+        TellingReader session(program);
+        QVERIFY(session.process().waitForStarted(5000));
+        const QRect main = WaitForWindow(TestXvfb().display(), kMainTitle, session.process());
+        if (main.isEmpty())
+            QFAIL(("no main window; " + session.describe()).constData());
+        saveTheHackerPage(main, session.process(), pipe);
+        char first[16];
+        QVERIFY(WaitFor([&] { return ::read(reader, first, sizeof first) == sizeof first; }));
+        QTest::qWait(300);
+        ::close(reader);
+        if (!WaitFor([&] { return !session.boxes().isEmpty(); }))
+            QFAIL(("no box after the save; " + session.describe()).constData());
+
+        QCOMPARE(session.boxes(), QStringList{"Failed to Save Stream."});
+        QCOMPARE(session.process().state(), QProcess::Running);
+        QVERIFY(ClickAt(TestXvfb().display(), CloseBoxOf(main)));
+        QVERIFY(session.process().waitForFinished(15000));
+        QCOMPARE(session.process().exitCode(), 0);
     }
 
     // A first line of any length is passed over, not held: the second line still counts,

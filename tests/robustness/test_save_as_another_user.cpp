@@ -88,7 +88,7 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             QVERIFY(giveToNobody(path));
             // The page fits in the pipe's buffer: the save never waits for this reading end.
-            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         }
 
         TellingReader session(program,
