@@ -7,6 +7,7 @@
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ProgramLibrary.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,10 +26,12 @@ struct Export {
     QByteArray errors;
 };
 
-// Through `launcher` where one is given (prlimit and its options).
-Export exportTo(const QString& file, const QStringList& launcher = {}) {
+// The program in `programDir`, through `launcher` where one is given (prlimit and its options).
+Export exportTo(const QString& file,
+                const QString& programDir = QStringLiteral(KWARX_PROGRAM_DIR "/"),
+                const QStringList& launcher = {}) {
     QProcess program;
-    const QStringList command = QStringList(launcher) << QStringLiteral(KWARX_PROGRAM_DIR "/kwarx")
+    const QStringList command = QStringList(launcher) << programDir + QStringLiteral("kwarx")
                                                       << QStringLiteral("--export-epub") << file;
     program.start(command.first(), command.mid(1));
     Export result;
@@ -202,15 +205,41 @@ private slots:
         file.close();
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         const QString path = dir.filePath(target);
-        const Export made =
-            exportTo(path, target == "kwarx1.epub" ? QStringList{"prlimit", "--fsize=1000", "--"}
-                                                   : QStringList());
+        const Export made = exportTo(
+            path, QStringLiteral(KWARX_PROGRAM_DIR "/"),
+            target == "kwarx1.epub" ? QStringList{"prlimit", "--fsize=1000", "--"} : QStringList());
         QCOMPARE(made.status, 1);
         QVERIFY2(made.errors.contains(QFile::encodeName(path)), made.errors.constData());
         if (target != "folder")
             QVERIFY(!QFile::exists(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"file.txt", "folder"}));
+    }
+
+    // Without a whole zip plugin beside the program there is no book, and the reason is told.
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("cut in half") << "half";
+        QTest::newRow("text") << "text";
+    }
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile() {
+        QFETCH(QString, damage);
+        ProgramDirCopy program;
+        const QString plugin = ZipLibraryName();
+        const QByteArray whole = ReadFile(program.path() + plugin);
+        QVERIFY(whole.size() > 4096);
+        program.remove(plugin);
+        if (damage == "half")
+            program.write(plugin, whole.left(whole.size() / 2));
+        if (damage == "text")
+            program.write(plugin, "To nie jest biblioteka.\n");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kwarx1.epub"));
+        const Export made = exportTo(path, program.path());
+        QCOMPARE(made.status, 1);
+        QVERIFY2(made.errors.contains("zip library cannot be loaded"), made.errors.constData());
+        QVERIFY(!QFile::exists(path));
     }
 };
 
