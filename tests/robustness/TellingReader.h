@@ -38,5 +38,3 @@ private:
     QProcess process_;
     QStringList boxes_;
 };
-
-QByteArray ContentOf(const QString& path);

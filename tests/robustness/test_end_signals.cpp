@@ -56,7 +56,7 @@ private slots:
             QFAIL(("the signal did not end the program; " + reader.describe()).constData());
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), QByteArray("TRUE\r\nTRUE\r\n"));
     }
 
     // Four copies of one user's reader, each started on other settings, ended together as
@@ -91,7 +91,7 @@ private slots:
             QCOMPARE(copy->process().exitCode(), 0);
             QCOMPARE(copy->boxes(), QStringList());
         }
-        QVERIFY(contents.contains(ContentOf(program.path("kwarx.cfg"))));
+        QVERIFY(contents.contains(ReadFile(program.path("kwarx.cfg"), "<no file>")));
         QCOMPARE(entriesOf(program.path()), before);
     }
 };

@@ -78,7 +78,7 @@ private slots:
 
         QCOMPARE(reader.boxes(), QStringList{"Failed to Save Stream."});
         QCOMPARE(reader.process().state(), QProcess::Running);
-        QCOMPARE(ContentOf(target), old);
+        QCOMPARE(ReadFile(target, "<no file>"), old);
         QCOMPARE(entriesOf(folder.path()), QStringList{"hacker.txt"});
         QVERIFY(ClickAt(TestXvfb().display(), CloseBoxOf(main)));
         if (!reader.process().waitForFinished(15000))
@@ -148,7 +148,7 @@ private slots:
             reader.process().terminate();
             QVERIFY(reader.process().waitForFinished(15000));
             QCOMPARE(reader.boxes(), QStringList());
-            QCOMPARE(ContentOf(program.path("kwarx.cfg")), run.written);
+            QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), run.written);
         }
 #ifdef KWARX_SANITIZED
         // The address sanitizer holds on to the memory freed after each read, by design.

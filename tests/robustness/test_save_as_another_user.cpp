@@ -120,7 +120,7 @@ private slots:
             }));
             ::close(reader);
         } else {
-            QVERIFY(WaitFor([&] { return (saved = ContentOf(written)) != "old"; }));
+            QVERIFY(WaitFor([&] { return (saved = ReadFile(written, "<no file>")) != "old"; }));
         }
         QVERIFY2(saved.startsWith(kPageStart), saved.left(100).constData());
         QCOMPARE(session.boxes(), QStringList());
