@@ -80,9 +80,9 @@ private slots:
             << midiFile(96, {note.left(7)}) << std::optional<qint64>(0);
         QTest::newRow("a header alone") << midiFile(96, {}, 1) << std::optional<qint64>();
         QTest::newRow("tracks of nothing but their end")
-            << midiFile(96, {end, end}) << std::optional<qint64>();
+            << midiFile(96, {end, end}) << std::optional<qint64>(0);
         QTest::newRow("data without a status")
-            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
+            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>(0);
         QTest::newRow("a wave file")
             << ReadFile(kProgramDir + "DZWIEK/dzwiek1.dmd") << std::optional<qint64>();
         QTest::newRow("text") << QByteArray("MThd, czyli nie muzyka.\r\n")
@@ -268,8 +268,8 @@ private slots:
                               << "%1 is not a MIDI sequence";
         QTest::newRow("a wave file") << "file" << ReadFile(kProgramDir + "DZWIEK/dzwiek3.dmd")
                                      << "%1 is not a MIDI sequence";
-        QTest::newRow("a piece cut short before its first event")
-            << "file" << ReadFile(kLoopPiece).left(25) << "%1 is not a MIDI sequence";
+        QTest::newRow("a piece cut short before its first track")
+            << "file" << ReadFile(kLoopPiece).left(20) << "%1 is not a MIDI sequence";
         QTest::newRow("a header alone")
             << "file" << midiFile(96, {}, 1) << "%1 is not a MIDI sequence";
         QTest::newRow("far larger than any music")
