@@ -123,8 +123,8 @@ private:
 // How many messages the synthesizer is handed: a burst of kMidiEventBurst at once, and
 // kMidiEventsPerSecond on average. A file of millions of notes at one instant would otherwise
 // hold the synthesizer for many seconds, with every sound of the program. What is over the
-// budget is left out: a note that would start, with its end, and any other message but the
-// end of a note that sounds and a tempo change.
+// budget is left out, a note that would start with its end; the end of a note that sounds is
+// always kept, and costs nothing more, so no note hangs.
 class EventBudget {
 public:
     explicit EventBudget(quint16 division)
@@ -133,34 +133,49 @@ public:
     bool admit(const MidiEvent& e, ExactTime now) {
         credit_ = std::min(token_ * kMidiEventBurst, credit_ + (now - at_) * kMidiEventsPerSecond);
         at_ = now;
-        const bool granted = credit_ >= token_;
-        if (granted)
-            credit_ -= token_;
-        if (e.kind == MidiEvent::Kind::Tempo)
-            return true;
-        if (e.kind == MidiEvent::Kind::SysEx)
-            return granted;
         const quint8 status = quint8(e.message[0]);
         const quint8 kind = status & 0xf0;
-        if (kind != 0x80 && kind != 0x90)
-            return granted;
+        const bool note = e.kind == MidiEvent::Kind::Channel && (kind == 0x80 || kind == 0x90);
+        if (!note)
+            return take();
         const bool noteOff = kind == 0x80 || e.message[2] == 0;
-        int& dropped = droppedNotes_[status & 0x0f][quint8(e.message[1]) & 0x7f];
-        if (noteOff && dropped > 0) {
-            --dropped;
+        Key& key = keys_[status & 0x0f][quint8(e.message[1]) & 0x7f];
+        if (noteOff && key.dropped > 0) {
+            --key.dropped;
             return false;
         }
-        if (noteOff || granted)
+        if (noteOff && key.sounding > 0) {
+            --key.sounding;
             return true;
-        ++dropped;
-        return false;
+        }
+        if (noteOff)
+            return take();
+        if (!take()) {
+            ++key.dropped;
+            return false;
+        }
+        ++key.sounding;
+        return true;
     }
 
 private:
+    bool take() {
+        if (credit_ < token_)
+            return false;
+        credit_ -= token_;
+        return true;
+    }
+
+    // The notes of one key of one channel that were left out or sound, waiting for their ends.
+    struct Key {
+        int dropped = 0;
+        int sounding = 0;
+    };
+
     const ExactTime token_; // what one message costs, in the clock's units
     ExactTime credit_;
     ExactTime at_ = 0;
-    int droppedNotes_[16][128] = {};
+    Key keys_[16][128] = {};
 };
 
 struct TimeUnit {

@@ -61,8 +61,9 @@ QByteArray smf(int format, int division, const QList<QByteArray>& tracks) {
 // The note messages of a clean file (format 0, every message with its status): how many start
 // and how many end, for each key of each channel.
 struct Notes {
+    int messages = 0; // of every kind but the end of the track
     int started = 0;
-    std::map<int, int> sounding; // channel * 128 + key -> starts less ends
+    std::map<int, int> sounding; // channel * 128 + key -> starts less ends: more than 0 hang
     QList<int> keys;             // of the starts, in order
 };
 
@@ -80,6 +81,8 @@ Notes notesOf(const QByteArray& clean) {
     while (at < end) {
         skipNumber();
         const quint8 status = *at++;
+        if (status != 0xff || *at != 0x2f)
+            ++notes.messages;
         if (status == 0xff) {
             ++at;
             at += skipNumber();
@@ -212,6 +215,14 @@ private slots:
                     .off(240, 48 + (i + channel) % 36, channel);
             band << part.end().body;
         }
+        // Tempo changes and ends of notes that never started, half a million each.
+        Track noise;
+        for (int i = 0; i < 500000; ++i) {
+            noise.off(0, i % 128, i % 16);
+            noise.body += QByteArray("\x00\xff\x51\x03\x07\xa1\x20", 7);
+        }
+        QTest::newRow("a million messages that are no note")
+            << smf(0, 96, {noise.on(96, 60).off(96, 60).end().body}) << 1 << false;
         QTest::newRow("sixteen parts for a minute") << smf(1, 480, band) << 16 * 240 << false;
     }
     void denseMusicIsThinnedToWhatCanBePlayed() {
@@ -222,12 +233,13 @@ private slots:
         QVERIFY(piece);
         const Notes notes = notesOf(piece->file);
         const double seconds = double(piece->microseconds) / 1e6;
-        QVERIFY2(notes.started <= kMidiEventBurst + kMidiEventsPerSecond * seconds,
-                 qPrintable(QString::number(notes.started)));
+        // The end of a note that sounds comes free.
+        QVERIFY2(notes.messages - notes.started <= kMidiEventBurst + kMidiEventsPerSecond * seconds,
+                 qPrintable(QString::number(notes.messages)));
         QCOMPARE(notes.started < written, thinned);
         QVERIFY(notes.started > 0);
         for (const auto& [slot, sounding] : notes.sounding)
-            QVERIFY2(sounding == 0, qPrintable(QString::number(slot)));
+            QVERIFY2(sounding <= 0, qPrintable(QString::number(slot)));
     }
 };
 
