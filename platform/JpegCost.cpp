@@ -25,6 +25,8 @@ int decodingsRunning = 0;
 } // namespace
 
 int CountJpegScans(FILE* file) {
+    const long position = std::ftell(file);
+    std::rewind(file);
     int scans = 0;
     int c;
     while ((c = std::getc(file)) != EOF) {
@@ -49,7 +51,7 @@ int CountJpegScans(FILE* file) {
         if (length < 2 || std::fseek(file, length - 2, SEEK_CUR) != 0)
             break;
     }
-    std::rewind(file);
+    std::fseek(file, position, SEEK_SET);
     return scans;
 }
 

@@ -24,7 +24,7 @@ struct ErrorManager {
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    int scans = 0;                 // counted in the file ahead of the decoding
+    FILE* file;                    // the file being decoded
     const std::stop_token* cancel; // asks the decoding to end
     JpegDecodeTurn* turn;          // the memory shared with other decodings
 };
@@ -97,12 +97,13 @@ void admit(jpeg_decompress_struct& cinfo) {
     const auto common = reinterpret_cast<j_common_ptr>(&cinfo);
     ErrorManager& errors = managerOf(common);
     const unsigned width = cinfo.image_width, height = cinfo.image_height;
-    const qint64 memory = memoryOf(cinfo, errors.scans);
+    // Counted once the header has shown a JPEG file: what is no picture is not read through.
+    const int scans = CountJpegScans(errors.file);
+    const qint64 memory = memoryOf(cinfo, scans);
     if (memory > kJpegMemoryBudget)
         refuse(common, "Picture too large: %u x %u pixels", width, height);
-    if (pixelsOf(cinfo) * std::max(errors.scans, 1) > kJpegWorkBudget)
-        refuse(common, "Picture too large: %u x %u pixels in %d scans", width, height,
-               errors.scans);
+    if (pixelsOf(cinfo) * std::max(scans, 1) > kJpegWorkBudget)
+        refuse(common, "Picture too large: %u x %u pixels in %d scans", width, height, scans);
     // No jump can leave the wait: it is plain C++ that returns.
     if (!errors.turn->Take(memory, *errors.cancel))
         refuse(common, "Decoding cancelled");
@@ -178,7 +179,7 @@ QImage DecodeJpegFileUnlessCancelled(const QString& path, const std::stop_token&
 
     JpegDecodeTurn turn;
     auto errors = std::make_unique<ErrorManager>();
-    errors->scans = CountJpegScans(file.get());
+    errors->file = file.get();
     errors->cancel = &cancel;
     errors->turn = &turn;
     QImage image;
