@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <optional>
 
-// The longest effect the mixer is given, in seconds: far above any short sound, low enough that
-// what the mixer makes of it at its own rate (44.1 kHz stereo, 16-bit) stays near the ceiling
-// of an effect's file. A wave of few bytes at a rate of a few hertz would otherwise become
-// gigabytes.
-inline constexpr qint64 kLongestEffectSeconds = 100;
+// The longest effect the mixer is given, in seconds: far above any short sound, short enough
+// that what the mixer makes of it at its own rate (44.1 kHz stereo, 16-bit: 5 MB) is made
+// within a tenth of a second, whatever the rate of the file. A wave of few bytes at a rate of a
+// few hertz would otherwise become gigabytes.
+inline constexpr qint64 kLongestEffectSeconds = 30;
 
 // The bytes of a RIFF WAVE file of plain PCM samples as the mixer may be given them, or
 // nothing when `bytes` are no such file. The file is recognised by content alone: the "RIFF"
