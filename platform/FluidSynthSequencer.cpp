@@ -243,7 +243,7 @@ void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
     const qint64 tick =
         self->player_ ? fluid_player_get_current_tick(self->player_.get()) : qint64(0);
     std::lock_guard lock(self->requestsLock_);
-    self->shownPlayer_ = self->player_number_;
+    self->shownPlayer_ = self->playerNumber_;
     self->shownTick_ = tick;
     self->shownAtEnd_ = self->atEnd_;
 }
@@ -252,11 +252,11 @@ void FluidSynthSequencer::carryOut(const Request& request) {
     switch (request.kind) {
     case Request::Kind::DropPlayer:
         dropPlayer();
-        player_number_ = request.number;
+        playerNumber_ = request.number;
         break;
     case Request::Kind::NewPlayer: {
         dropPlayer();
-        player_number_ = request.number;
+        playerNumber_ = request.number;
         UniqueFluidPlayer player(new_fluid_player(synth_.get()));
         if (!player || fluid_player_add_mem(player.get(), request.piece->constData(),
                                             size_t(request.piece->size())) != FLUID_OK)

@@ -115,7 +115,7 @@ private:
 
     // The audio thread's side.
     UniqueFluidPlayer player_;
-    quint64 player_number_ = 0;
+    quint64 playerNumber_ = 0;
     quint64 play_ = 0;
     bool playing_ = false;
     bool atEnd_ = false;

@@ -21,10 +21,10 @@ int channelDataBytes(quint8 status) {
 } // namespace
 
 MidiTrackEvents::MidiTrackEvents(const char* data, qsizetype size, qint64 start, bool fixedTempo)
-    : at_(data), end_of_bytes_(data + size), fixedTempo_(fixedTempo), tick_(start), last_(start) {}
+    : at_(data), endOfBytes_(data + size), fixedTempo_(fixedTempo), tick_(start), last_(start) {}
 
 bool MidiTrackEvents::peek(quint8& value) const {
-    if (at_ == end_of_bytes_)
+    if (at_ == endOfBytes_)
         return false;
     value = quint8(*at_);
     return true;
@@ -38,7 +38,7 @@ bool MidiTrackEvents::byte(quint8& value) {
 }
 
 bool MidiTrackEvents::take(qint64 count, const char*& bytes) {
-    if (count > end_of_bytes_ - at_)
+    if (count > endOfBytes_ - at_)
         return false;
     bytes = at_;
     at_ += count;
@@ -60,7 +60,7 @@ bool MidiTrackEvents::number(qint64& value) {
 }
 
 void MidiTrackEvents::skipToStatus() {
-    while (at_ != end_of_bytes_ && !(quint8(*at_) & 0x80))
+    while (at_ != endOfBytes_ && !(quint8(*at_) & 0x80))
         ++at_;
 }
 

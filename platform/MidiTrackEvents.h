@@ -45,7 +45,7 @@ private:
     std::optional<MidiEvent> finish(qint64 end);
 
     const char* at_;
-    const char* end_of_bytes_;
+    const char* endOfBytes_;
     const bool fixedTempo_;
     qint64 tick_;
     qint64 last_;
