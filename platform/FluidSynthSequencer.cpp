@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QThread>
 #include <SDL2/SDL_mixer.h>
-#include <chrono>
+#include <ctime>
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
@@ -49,6 +49,12 @@ void loadSamplesOnThisThreadAlone() {
         reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
     if (set)
         set(1);
+}
+
+qint64 threadNanoseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 QString libraryError() {
@@ -303,11 +309,12 @@ void FluidSynthSequencer::renderPlayer(quint8* stream, int frames) {
     // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
     if (!playing_ && fluid_synth_get_active_voice_count(synth_.get()) == 0)
         return;
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time of this thread, not the time on the clock: a buffer is late because
+    // the piece asks too much, not because the machine gave the thread no turn.
+    const qint64 start = threadNanoseconds();
     fluid_synth_write_s16(synth_.get(), frames, stream, 0, 2, stream, 1, 2);
-    const auto took = std::chrono::steady_clock::now() - start;
     const bool late =
-        took > std::chrono::microseconds(1000000LL * frames / AudioOutput::kSampleRate);
+        threadNanoseconds() - start > qint64(1000000000) * frames / AudioOutput::kSampleRate;
     lateFrames_ = late ? lateFrames_ + frames : 0;
     if (playing_ && lateFrames_ >= kLateFramesToDrop) {
         dropPlayer();
