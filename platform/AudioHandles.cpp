@@ -1,4 +1,4 @@
-// The deleters of the audio libraries' handles: built into the audio library, which alone
+// The deleters of the audio libraries' handles: built into the audio plugin, which alone
 // links those libraries.
 #include "platform/CHandles.h"
 

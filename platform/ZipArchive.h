@@ -5,7 +5,7 @@
 
 #include <list>
 
-// The archive writer on libzip, inside the zip library.
+// The archive writer on libzip, inside the zip plugin.
 class ZipArchive : public ArchiveWriter {
 public:
     explicit ZipArchive(const QString& path);
