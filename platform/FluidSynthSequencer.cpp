@@ -2,6 +2,7 @@
 
 #include "platform/AssetFileOpen.h"
 #include "platform/AudioOutput.h"
+#include "platform/CHandles.h"
 #include "platform/Error.h"
 #include "platform/MusicFile.h"
 

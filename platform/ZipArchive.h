@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ArchiveWriter.h"
-#include "platform/CHandles.h"
+#include "platform/ZipHandles.h"
 
 #include <list>
 

@@ -14,6 +14,7 @@
 #include "components/TwiaTile.h"
 #include "content/AssetTable.h"
 #include "content/IssueTexts.h"
+#include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/Error.h"
 #include "platform/ProgramAudio.h"
@@ -33,7 +34,6 @@
 #include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
 #include "windows/SectionButtons.h"
-#include "windows/SettingsFile.h"
 #include "windows/Unit5.h"
 
 namespace {

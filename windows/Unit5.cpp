@@ -9,6 +9,7 @@
 #include "components/TToolbarButton97.h"
 #include "components/TWavePlayer.h"
 #include "content/AssetTable.h"
+#include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/AssetFileOpen.h"
 #include "platform/WholeFile.h"
@@ -20,7 +21,6 @@
 #include "vcl/TScreen.h"
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
-#include "windows/SettingsFile.h"
 #include "windows/Unit1.h"
 
 #include <QPixmap>

@@ -3,6 +3,7 @@
 // on builds of both, then compare the folders byte for byte. The tips page is taken once per
 // game. The scrolling banner is blanked, since it moves with the clock; the pointer is kept
 // off the window, so that no button lights up.
+#include "XvfbServer.h"
 #include "app/Startup.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
@@ -78,9 +79,16 @@ bool shootPages(const QDir& folder) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER (on an X server: DISPLAY set)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    // An X server of its own, so that nothing else on a screen comes into the shots.
+    const XvfbServer server(QSize(1024, 768));
+    if (!server.running()) {
+        std::fprintf(stderr, "no Xvfb server\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
     const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -137,7 +137,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = writeFile(dir, file);
-        DiskRecording recording;
+        // Counting the loops a second needs the pace of a real device.
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         InstallMidiSequencer(&recording.sequencer());
         int ends = 0;
         {

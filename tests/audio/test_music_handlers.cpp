@@ -1,9 +1,9 @@
 // The background music as the reader's three handlers drive the music player: the main
 // window's first activation, the player's notification and the music switch. The device is a
 // fake that logs what it is sent; each row is a sequence of what the reader does.
+#include "../support/FakeSequencer.h"
 #include "../support/ReaderScript.h"
 #include "../support/TestSupport.h"
-#include "FakeSequencer.h"
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"

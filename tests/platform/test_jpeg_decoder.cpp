@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "platform/Error.h"
 #include "platform/JpegCost.h"
 #include "platform/JpegDecoder.h"
@@ -70,8 +71,8 @@ QByteArray imageMagick(QSize size) {
 }
 
 QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFile(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") +
+                    QLatin1String(name));
 }
 
 // The same file with its frame header (baseline, progressive or arithmetic) claiming another
