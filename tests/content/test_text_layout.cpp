@@ -1,7 +1,10 @@
 // How the issue's texts come out in the reader's own text boxes: a stored line that is a little
 // wider than its box wraps into a last row of a word or two, and a page full of those reads as
-// fragments.
+// fragments. Worst is a sentence that runs on past its stored break with only a number, a unit or
+// one short word left on the row before it: "numeru 0-20" over "21 22 Telekomunikacji".
 #include "../support/TestSupport.h"
+
+#include "content/IssueTexts.h"
 
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
@@ -9,6 +12,7 @@
 #include "windows/Unit1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -45,6 +49,81 @@ Wrapping wrappingIn(TRichEdit* box) {
     return w;
 }
 
+// A stored break inside a paragraph that leaves a scrap: a row of only a number, a unit or one
+// short word with the sentence going on below it ("Jeśli" over "przychodzą odpowiedzi"), or a
+// number cut off from what it belongs to, which then heads the next row ("numeru 0-20" over
+// "21 22 Telekomunikacji", "magistralą 66" over "MHz.", "W Windows" over "98 okno").
+const QRegularExpression kNumber(QStringLiteral("^\\d([\\d.,:/x-]*\\d)?x?$"));
+const QRegularExpression kListMark(QStringLiteral("^\\d+[.)]$"));
+const QRegularExpression kUnit(
+    QStringLiteral(
+        "^(KB|MB|GB|Hz|kHz|MHz|GHz|ms|V|W|nm|mm|cm|km|kg|zł|MMX|bit\\w*|bajt\\w*|kilogram\\w*|"
+        "rok\\w*|metr\\w*|minut\\w*|sekund\\w*|godzin\\w*)$"),
+    QRegularExpression::UseUnicodePropertiesOption);
+const QRegularExpression kShortWord(QStringLiteral("^[^\\s\\d]{1,6}$"));
+const QRegularExpression kRunsOn(QStringLiteral("^[\\p{Ll}\\d]"));
+
+QString bare(QString token) {
+    static const QRegularExpression marks(QStringLiteral("^[(\"]+|[)\",.:;!?]+$"));
+    return token.remove(marks);
+}
+
+// A row as laid out in the box: its text, and whether it runs across most of the box, as a row
+// of running text does (an address or a list is made of short rows).
+struct Row {
+    QString text;
+    bool full = false;
+};
+
+Row rowOf(const QTextBlock& block, int index, qreal boxWidth) {
+    block.document()->documentLayout()->blockBoundingRect(block); // lays the block out
+    const QTextLayout* rows = block.layout();
+    const QTextLine line = rows->lineAt(index < 0 ? rows->lineCount() - 1 : index);
+    return {block.text().mid(line.textStart(), line.textLength()).trimmed(),
+            line.naturalTextWidth() > boxWidth / 2};
+}
+
+bool splitsAPhrase(const Row& aboveRow, const Row& belowRow) {
+    const QStringList above = aboveRow.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList below = belowRow.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (above.isEmpty() || below.isEmpty() || aboveRow.text.contains(QLatin1Char('\t')) ||
+        belowRow.text.contains(QLatin1Char('\t')) || kListMark.match(below.first()).hasMatch())
+        return false;
+    const QString last = above.last();
+    const QString first = bare(below.first());
+    const bool lastIsNumber = kNumber.match(last).hasMatch(); // "0-20", not "95."
+    const bool firstIsNumber = kNumber.match(first).hasMatch();
+    if (above.size() == 1 && kRunsOn.match(belowRow.text).hasMatch() &&
+        (lastIsNumber || kUnit.match(bare(last)).hasMatch() || kShortWord.match(last).hasMatch()))
+        return true; // "Jeśli" over "przychodzą odpowiedzi"
+    if (!aboveRow.full)
+        return false;
+    const bool lastIsName = last.front().isUpper() && !last.back().isPunct(); // "Pentium"
+    return (lastIsNumber && (firstIsNumber || kUnit.match(first).hasMatch())) ||
+           (lastIsName && firstIsNumber);
+}
+
+// The stored breaks inside the box's paragraphs that split a phrase, as "row above | row below".
+QStringList splitPhrasesIn(TRichEdit* box) {
+    QStringList found;
+    const qreal width = box->viewport()->width();
+    QString introduction; // the stored line above the pair: a ':' there opens a list or address
+    for (QTextBlock block = box->document()->begin(); block.next().isValid();
+         block = block.next()) {
+        const QString line = block.text().trimmed();
+        const bool listed = introduction.endsWith(QLatin1Char(':'));
+        introduction = line;
+        if (line.isEmpty() || block.next().text().trimmed().isEmpty())
+            continue;
+        const Row above = rowOf(block, -1, width), below = rowOf(block.next(), 0, width);
+        if (listed && above.text == line)
+            continue; // "Nasz adres:" over "Kwarx" over "skrytka pocztowa"
+        if (splitsAPhrase(above, below))
+            found << QStringLiteral("%1 | %2").arg(above.text.right(40), below.text.left(40));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestTextLayout : public QObject {
@@ -62,6 +141,10 @@ class TestTextLayout : public QObject {
                            .arg(w.fragments)
                            .arg(w.lines)
                            .arg(w.examples.join(QChar::LineFeed))));
+        const QStringList split = splitPhrasesIn(box);
+        QVERIFY2(split.isEmpty(),
+                 qPrintable(QStringLiteral("%1: a stored break splits a phrase\n%2")
+                                .arg(where, split.join(QChar::LineFeed))));
     }
 
 private slots:
@@ -73,20 +156,28 @@ private slots:
     }
     void cleanupTestCase() { reader_.reset(); }
 
-    void noPageWrapsIntoFragments() {
-        for (int page = 1; page <= 35; ++page) {
-            FORM1->ShowPage(page);
-            check(QStringLiteral("page %1").arg(page), FORM1->Pages[size_t(page)].text);
-        }
+    void pageReadsWhole_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 1; page <= 35; ++page)
+            QTest::addRow("page %d", page) << page;
+    }
+    void pageReadsWhole() {
+        QFETCH(int, page);
+        FORM1->ShowPage(page);
+        check(QStringLiteral("page %1").arg(page), FORM1->Pages[size_t(page)].text);
     }
 
-    void noTipWrapsIntoFragments() {
+    void tipReadsWhole_data() {
+        QTest::addColumn<int>("tip");
+        for (int k = 0; k < kTipCount; ++k)
+            QTest::addRow("tip %d", k + 1) << k;
+    }
+    void tipReadsWhole() {
+        QFETCH(int, tip);
         FORM1->ShowPage(kTipsPage);
-        for (int k = 0; k < FORM1->Tipsy->PageCount(); ++k) {
-            FORM1->Tipsy->SetPageIndex(k);
-            check(QStringLiteral("tip %1").arg(k + 1),
-                  FORM1->TextBox(QStringLiteral("RichEdit%1").arg(37 + k)));
-        }
+        FORM1->Tipsy->SetPageIndex(tip);
+        check(QStringLiteral("tip %1").arg(tip + 1),
+              FORM1->TextBox(QStringLiteral("RichEdit%1").arg(37 + tip)));
     }
 };
 
