@@ -131,6 +131,7 @@ class TestTextLayout : public QObject {
     std::unique_ptr<ReaderUnderTest> reader_;
 
     void check(const QString& where, TRichEdit* box) {
+        QCoreApplication::processEvents(); // the box shows its scroll bar and wraps to it
         QVERIFY2(box && box->isVisible(), qPrintable(where));
         const Wrapping w = wrappingIn(box);
         QVERIFY2(w.lines > 0, qPrintable(where));
