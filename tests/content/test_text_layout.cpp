@@ -157,6 +157,37 @@ private slots:
     }
     void cleanupTestCase() { reader_.reset(); }
 
+    // The rule on its own, on rows of running text (full) and on short rows.
+    void aStoredBreakSplitsAPhrase_data() {
+        QTest::addColumn<QString>("above");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<bool>("split");
+        const auto row = [](const char* name, const char* above, bool full, const char* below,
+                            bool split) {
+            QTest::newRow(name) << QString::fromUtf8(above) << full << QString::fromUtf8(below)
+                                << split;
+        };
+        row("number over number", "użyjemy numeru 0-20", true, "21 22 Telekomunikacji", true);
+        row("number over unit", "z magistralą 66", true, "MHz. Płyta musi", true);
+        row("year over its word", "jesienią 1997", true, "roku i od tamtej pory", true);
+        row("name over number", "W Windows", true, "98 okno właściwości", true);
+        row("word alone, sentence on", "Jeśli", false, "przychodzą odpowiedzi", true);
+        row("sentence ends", "z okienka DOS w Windows 95.", true, "W Windows lepiej", false);
+        row("list after a name", "JAK GO USUNĄĆ", false, "1. Rozłącz się", false);
+        row("number starts a clause", "Obraz ma", true, "256 kolorów", false);
+        row("heading over text", "PORADY", false, "- Domy stawiaj", false);
+        row("address lines", "skrytka pocztowa 41", false, "76-200 Słupsk", false);
+        row("table rows", "21\tFTP", false, "23\tTelnet", false);
+    }
+    void aStoredBreakSplitsAPhrase() {
+        QFETCH(QString, above);
+        QFETCH(bool, full);
+        QFETCH(QString, below);
+        QFETCH(bool, split);
+        QCOMPARE(splitsAPhrase({above, full}, {below, true}), split);
+    }
+
     void pageReadsWhole_data() {
         QTest::addColumn<int>("page");
         for (int page = 1; page <= 35; ++page)
