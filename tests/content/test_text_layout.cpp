@@ -2,7 +2,7 @@
 // wider than its box wraps into a last row of a word or two, and a page full of those reads as
 // fragments. Worst is a sentence that runs on past its stored break with only a number, a unit or
 // one short word left on the row before it: "numeru 0-20" over "21 22 Telekomunikacji".
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 
 #include "content/IssueTexts.h"
 
@@ -128,7 +128,7 @@ QStringList splitPhrasesIn(TRichEdit* box) {
 
 class TestTextLayout : public QObject {
     Q_OBJECT
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     void check(const QString& where, TRichEdit* box) {
         QCoreApplication::processEvents(); // the box shows its scroll bar and wraps to it
@@ -150,10 +150,8 @@ class TestTextLayout : public QObject {
 
 private slots:
     void initTestCase() {
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>();
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
     }
     void cleanupTestCase() { reader_.reset(); }
 

@@ -27,7 +27,7 @@ private slots:
             QFAIL(("the signal did not end the program; " + reader.describe()).constData());
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), QByteArray("TRUE\r\nTRUE\r\n"));
     }
 };
 
