@@ -8,6 +8,7 @@
 #include "content/PageCatalogue.h"
 #include "platform/JpegDecoder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <zip.h>
 
 namespace {
@@ -25,8 +27,17 @@ struct Export {
     QByteArray errors;
 };
 
-Export exportTo(const QString& file) {
+// The book written by the program; `zone` is the time zone it runs in ("" for none set).
+Export exportTo(const QString& file, const std::optional<QString>& zone = std::nullopt) {
     QProcess program;
+    if (zone) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (zone->isEmpty())
+            env.remove(QStringLiteral("TZ"));
+        else
+            env.insert(QStringLiteral("TZ"), *zone);
+        program.setProcessEnvironment(env);
+    }
     program.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"),
                   {QStringLiteral("--export-epub"), file});
     Export result;
@@ -75,8 +86,10 @@ QByteArray entryNamed(const QList<Entry>& entries, const QString& name) {
 }
 
 QString unescaped(QString html) {
-    return html.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace(
-        "&amp;", "&");
+    return html.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&");
 }
 
 QString pageFile(int page) {
@@ -160,14 +173,16 @@ private slots:
             if (!line.trimmed().isEmpty())
                 stored << line;
         QCOMPARE(shown, stored);
-        QVERIFY(page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
+        QVERIFY(
+            page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
     }
 
     // A photo as the viewer decodes it: the picture's own size, at most 256 colours.
     void aPhotoKeepsItsSizeAndPalette() {
         QImage png;
         QVERIFY(png.loadFromData(entryNamed(entries_, "OEBPS/images/photo8.png"), "PNG"));
-        const QImage decoded = DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
+        const QImage decoded =
+            DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
         QCOMPARE(png.size(), decoded.size());
         QCOMPARE(png.format(), QImage::Format_Indexed8);
         QVERIFY(png.colorCount() <= 256);
@@ -177,6 +192,22 @@ private slots:
         const QString second = dir_.filePath("again.epub");
         QCOMPARE(exportTo(second).status, 0);
         QCOMPARE(ReadFile(second), ReadFile(book_));
+    }
+
+    // The entries' times are stored as the same DOS date whatever the zone of the run.
+    void theSameBytesInEveryTimeZone_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("TZ unset") << "";
+        QTest::newRow("UTC") << "UTC";
+        QTest::newRow("Europe/Warsaw") << "Europe/Warsaw";
+        QTest::newRow("Pacific/Kiritimati") << "Pacific/Kiritimati";
+    }
+    void theSameBytesInEveryTimeZone() {
+        QFETCH(QString, zone);
+        const QString book = dir_.filePath("zone.epub");
+        QCOMPARE(exportTo(book, zone).status, 0);
+        QCOMPARE(QCryptographicHash::hash(ReadFile(book), QCryptographicHash::Sha256).toHex(),
+                 QCryptographicHash::hash(ReadFile(book_), QCryptographicHash::Sha256).toHex());
     }
 
     void anUnwritableTargetGivesStatusOneAndNoFile_data() {
