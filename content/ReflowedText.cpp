@@ -50,10 +50,13 @@ bool startsWithMarker(const QString& line) {
         QStringLiteral("^(?:[-*•+] |\\[[ xX]\\] |\\d{1,2}[.)] +(?=\\S)|[a-z]\\) )"));
     return marker.match(line).hasMatch();
 }
-// "term - what it is", "code – what it does": a short term, then a dash between blanks.
+// "term - what it is", "code – what it does": a term of a few words, no sentence in it, then a
+// dash between blanks.
 bool startsWithTerm(const QString& line) {
-    static const QRegularExpression term(QStringLiteral("^[^\\s\\-<][^\\t]{0,40}? [–-] \\S"));
-    return term.match(line).hasMatch();
+    static const QRegularExpression term(QStringLiteral("^([^\\s\\-<][^\\t]{0,40}?) [–-] \\S"));
+    const QRegularExpressionMatch match = term.match(line);
+    return match.hasMatch() && !match.captured(1).contains(QStringLiteral(". ")) &&
+           match.captured(1).count(QLatin1Char(' ')) < 4;
 }
 bool isAlignedWithBlanks(const QString& line) {
     static const QRegularExpression blanks(QStringLiteral("\\S {2,}\\S"));
@@ -66,7 +69,13 @@ bool isItemKind(LineKind kind) {
     return kind == LineKind::Item || kind == LineKind::Term || kind == LineKind::ItemContinuation;
 }
 
-QList<LineKind> lineKinds(const QStringList& lines) {
+QList<LineKind> lineKinds(const QStringList& lines, qsizetype wrap) {
+    // A full line that a sentence runs on from, into the line below: wrapped by the box.
+    const auto wrapped = [&](qsizetype i) {
+        return i + 1 < lines.size() && lines[i].size() >= wrap * 6 / 10 && !endsClause(lines[i]) &&
+               !indented(lines[i + 1]) && startsLowerCase(lines[i + 1]) &&
+               !startsWithTerm(lines[i + 1]);
+    };
     QList<LineKind> kinds;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -94,7 +103,7 @@ QList<LineKind> lineKinds(const QStringList& lines) {
                            !endsSentence(previous) && startsLowerCase(line.mid(2))
                        ? LineKind::Prose
                        : LineKind::Item;
-        else if (startsWithTerm(line))
+        else if (startsWithTerm(line) && !wrapped(i))
             kind = LineKind::Term;
         else if (!first && isItemKind(before) && !endsClause(previous) && startsLowerCase(line))
             kind = LineKind::ItemContinuation;
@@ -148,7 +157,7 @@ qsizetype wrapWidth(const QStringList& stored) {
 }
 
 void addBlocksOf(const QStringList& lines, qsizetype wrap, QList<TextBlock>& blocks) {
-    const QList<LineKind> kinds = lineKinds(lines);
+    const QList<LineKind> kinds = lineKinds(lines, wrap);
     for (qsizetype i = 0; i < lines.size();) {
         const LineKind kind = kinds[i];
         TextBlock block{TextBlock::Kind::Paragraph, {}};

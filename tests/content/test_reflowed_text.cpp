@@ -166,6 +166,37 @@ private slots:
         QCOMPARE(found, QStringList{"page 9: Kwarx / skrytka pocztowa 00"});
     }
 
+    // A full line that runs on, mid-sentence, into the next is one the box wrapped (unless the
+    // next is an entry of its own, a code and what it does): the book joins the two, whatever
+    // block they are in.
+    void noTextKeepsALineTheBoxWrapped() {
+        static const QRegularExpression entry(QStringLiteral("^\\S+( \\S+)? – "));
+        QStringList found;
+        for (const auto& [name, stored] : issueTexts()) {
+            QList<qsizetype> lengths;
+            for (const QString& line : stored)
+                if (!line.trimmed().isEmpty())
+                    lengths << line.size();
+            std::sort(lengths.begin(), lengths.end());
+            const qsizetype full = lengths[lengths.size() * 9 / 10] * 8 / 10;
+            QStringList read;
+            for (const TextBlock& block : ReflowedText(stored))
+                read << block.lines;
+            const QString all = read.join(QLatin1Char('\n'));
+            for (qsizetype i = 0; i + 1 < stored.size(); ++i) {
+                const QString& line = stored[i];
+                const QString& next = stored[i + 1];
+                if (line.size() < full || endsClause(line.trimmed()) || line.contains('\t') ||
+                    next.isEmpty() || next.front().isSpace() || !next.front().isLower() ||
+                    entry.match(next).hasMatch())
+                    continue;
+                if (!all.contains(line.trimmed() + ' ' + next.trimmed()))
+                    found << name + ": " + line + " / " + next;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     void everyTextKeepsEveryWordInOrder() {
         for (const auto& [name, stored] : issueTexts()) {
             QStringList read;
