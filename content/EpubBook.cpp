@@ -281,7 +281,7 @@ QByteArray png(const QImage& image) {
 
 // Paragraphs flow at any width; only lists, tables and code keep their lines.
 const char kStyle[] =
-    "body { font-family: sans-serif; }\n"
+    "body { font-family: sans-serif; overflow-wrap: break-word; }\n"
     "div.intro { font-style: italic; }\n"
     "ul.lines { list-style: none; padding-left: 0; }\n"
     "ul.lines li { padding-left: 1.5em; text-indent: -1.5em; }\n"

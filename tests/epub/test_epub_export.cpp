@@ -146,6 +146,78 @@ QString pageFile(int page) {
     return QStringLiteral("page-%1.xhtml").arg(page, 2, 10, QLatin1Char('0'));
 }
 
+// A phone's screen, in CSS pixels.
+constexpr int kPhoneWidth = 360;
+
+// A document as chromium lays it out at a phone's width: the width of the body and of its
+// content, and the body's text as the browser renders it, line by line.
+struct LaidOut {
+    int contentWidth = -1;
+    int bodyWidth = -1;
+    QStringList lines;
+    QString error;
+};
+LaidOut layOutAtPhoneWidth(const QString& document) {
+    LaidOut result;
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        result.error = QStringLiteral("chromium is not installed");
+        return result;
+    }
+    // The browser writes what it laid out into a copy of the document, beside it so that its
+    // style and pictures are found. Headless windows are at least 500 pixels wide: the
+    // document holds itself to the phone's width.
+    const QFileInfo original(document);
+    const QString copy = original.path() + "/laid-out-" + original.fileName();
+    QByteArray xhtml = ReadFile(document);
+    xhtml.replace("</body>",
+                  "<script>\n//<![CDATA[\n"
+                  "document.documentElement.style.width = '" +
+                      QByteArray::number(kPhoneWidth) +
+                      "px';\n"
+                      "const t = document.body.innerText;\n"
+                      "const w = document.body.scrollWidth + ' ' + document.body.clientWidth;\n"
+                      "const p = document.createElementNS('http://www.w3.org/1999/xhtml', 'pre');\n"
+                      "p.id = 'laid-out'; p.setAttribute('data-width', w); p.textContent = t;\n"
+                      "document.body.appendChild(p);\n//]]>\n</script>\n</body>");
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xhtml) != xhtml.size()) {
+        result.error = copy + ": " + file.errorString();
+        return result;
+    }
+    file.close();
+    QTemporaryDir profile;
+    QStringList arguments{"--headless",
+                          "--disable-gpu",
+                          "--window-size=360,2000",
+                          "--user-data-dir=" + profile.path(),
+                          "--dump-dom",
+                          QUrl::fromLocalFile(copy).toString()};
+    if (::geteuid() == 0)
+        arguments.prepend("--no-sandbox"); // chromium refuses to run as root in its sandbox
+    QProcess browser;
+    browser.start(chromium, arguments);
+    if (!browser.waitForFinished(120000)) {
+        browser.kill();
+        browser.waitForFinished(1000);
+        result.error = QStringLiteral("chromium did not finish");
+        return result;
+    }
+    static const QRegularExpression laidOut(
+        "<pre id=\"laid-out\" data-width=\"(\\d+) (\\d+)\">(.*)</pre>",
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = laidOut.match(QString::fromUtf8(browser.readAllStandardOutput()));
+    if (!match.hasMatch()) {
+        result.error = QString::fromLocal8Bit(browser.readAllStandardError());
+        return result;
+    }
+    result.contentWidth = match.captured(1).toInt();
+    result.bodyWidth = match.captured(2).toInt();
+    QXmlStreamReader text("<t>" + match.captured(3) + "</t>");
+    text.readNextStartElement();
+    result.lines = text.readElementText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
 } // namespace
 
 class TestEpubExport : public QObject {
@@ -153,6 +225,7 @@ class TestEpubExport : public QObject {
     QTemporaryDir dir_;
     QString book_;
     QList<Entry> entries_;
+    QTemporaryDir unpacked_; // the book's files, as a reading system sees them
 
 private slots:
     void initTestCase() {
@@ -161,6 +234,7 @@ private slots:
         QVERIFY2(made.status == 0, made.errors.constData());
         entries_ = entriesOf(book_);
         QVERIFY(!entries_.isEmpty());
+        QVERIFY(unpack(entries_, unpacked_.path()));
     }
 
     void epubcheckFindsNothingToReport() {
@@ -314,64 +388,38 @@ private slots:
                  QStringLiteral("pass"));
     }
 
-    // Page 1 in chromium at a phone's width, 360 pixels: its text as the browser lays it out
-    // has a line break only where a sentence, a heading or an item ends, and nothing is wider
-    // than the screen.
-    void pageOneReflowsAtAPhonesWidth() {
-        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-        QVERIFY2(!chromium.isEmpty(), "chromium is not installed");
-        QTemporaryDir dir;
-        QVERIFY(unpack(entries_, dir.path()));
-        // The browser reports what it laid out into the page itself, after the page's text.
-        // Headless windows are at least 500 pixels wide: the page is held to 360 itself.
-        const QString page = dir.filePath("OEBPS/" + pageFile(1));
-        QByteArray xhtml = ReadFile(page);
-        xhtml.replace("</body>",
-                      "<script>\n//<![CDATA[\n"
-                      "document.documentElement.style.width = '360px';\n"
-                      "const t = document.body.innerText;\n"
-                      "const w = document.body.scrollWidth + ' ' + document.body.clientWidth;\n"
-                      "const p = document.createElementNS('http://www.w3.org/1999/xhtml', 'pre');\n"
-                      "p.id = 'laid-out'; p.setAttribute('data-width', w); p.textContent = t;\n"
-                      "document.body.appendChild(p);\n//]]>\n</script>\n</body>");
-        QFile file(page);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(xhtml) == xhtml.size());
-        file.close();
-        QStringList arguments{"--headless",
-                              "--disable-gpu",
-                              "--window-size=360,2000",
-                              "--user-data-dir=" + dir.filePath("profile"),
-                              "--dump-dom",
-                              QUrl::fromLocalFile(page).toString()};
-        if (::geteuid() == 0)
-            arguments.prepend("--no-sandbox"); // chromium refuses to run as root in its sandbox
-        QProcess browser;
-        browser.start(chromium, arguments);
-        QVERIFY(browser.waitForFinished(120000));
-        const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-        static const QRegularExpression laidOut(
-            "<pre id=\"laid-out\" data-width=\"(\\d+) (\\d+)\">(.*)</pre>",
-            QRegularExpression::DotMatchesEverythingOption);
-        const auto match = laidOut.match(dom);
-        QVERIFY2(match.hasMatch(), qPrintable(browser.readAllStandardError()));
-        // The body's content is no wider than the body, which is no wider than the screen.
-        QVERIFY2(match.captured(1).toInt() <= match.captured(2).toInt() &&
-                     match.captured(2).toInt() <= 360,
-                 qPrintable(match.captured(1) + " in " + match.captured(2)));
-        QXmlStreamReader text("<t>" + match.captured(3) + "</t>");
-        text.readNextStartElement();
-        const QStringList lines =
-            text.readElementText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY(lines.size() > 10);
+    // Page 1 in chromium at a phone's width: its text as the browser lays it out has a line
+    // break only where a sentence, a heading or an item ends.
+    void pageOneHasNoLineBreakInsideASentence() {
+        const LaidOut page = layOutAtPhoneWidth(unpacked_.filePath("OEBPS/" + pageFile(1)));
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        QVERIFY(page.lines.size() > 10);
         QStringList broken;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QString above = lines[i - 1].trimmed();
-            const QString below = lines[i].trimmed();
+        for (qsizetype i = 1; i < page.lines.size(); ++i) {
+            const QString above = page.lines[i - 1].trimmed();
+            const QString below = page.lines[i].trimmed();
             if (!above.isEmpty() && !below.isEmpty() && below.front().isLower() &&
                 !QStringView(u".!?:;").contains(above.back()))
                 broken << above + " / " + below;
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    }
+
+    // No document is wider than the phone's screen: long words, tables and code wrap too.
+    void everyDocumentFitsAPhonesWidth_data() {
+        QTest::addColumn<QString>("document");
+        for (const Entry& entry : entries_)
+            if (entry.name.endsWith(QLatin1String(".xhtml")))
+                QTest::newRow(qPrintable(entry.name)) << entry.name;
+    }
+    void everyDocumentFitsAPhonesWidth() {
+        QFETCH(QString, document);
+        const LaidOut laidOut = layOutAtPhoneWidth(unpacked_.filePath(document));
+        QVERIFY2(laidOut.error.isEmpty(), qPrintable(laidOut.error));
+        QVERIFY2(laidOut.contentWidth <= laidOut.bodyWidth && laidOut.bodyWidth <= kPhoneWidth,
+                 qPrintable(QStringLiteral("%1 pixels of content in a body of %2")
+                                .arg(laidOut.contentWidth)
+                                .arg(laidOut.bodyWidth)));
     }
 
     // A photo as the viewer decodes it: the picture's own size, at most 256 colours.
