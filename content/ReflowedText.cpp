@@ -65,6 +65,11 @@ bool isAlignedWithBlanks(const QString& line) {
 bool isMarkup(const QString& line) {
     return line.startsWith(QLatin1Char('<'));
 }
+// A line as long as the text's wrapped prose, near enough: `wrap` is the width at which the
+// box wrapped it, in characters.
+bool isFull(const QString& line, qsizetype wrap) {
+    return line.trimmed().size() >= wrap * 6 / 10;
+}
 bool isItemKind(LineKind kind) {
     return kind == LineKind::Item || kind == LineKind::Term || kind == LineKind::ItemContinuation;
 }
@@ -72,7 +77,7 @@ bool isItemKind(LineKind kind) {
 QList<LineKind> lineKinds(const QStringList& lines, qsizetype wrap) {
     // A full line that a sentence runs on from, into the line below: wrapped by the box.
     const auto wrapped = [&](qsizetype i) {
-        return i + 1 < lines.size() && lines[i].size() >= wrap * 6 / 10 && !endsClause(lines[i]) &&
+        return i + 1 < lines.size() && isFull(lines[i], wrap) && !endsClause(lines[i]) &&
                !indented(lines[i + 1]) && startsLowerCase(lines[i + 1]) &&
                !startsWithTerm(lines[i + 1]);
     };
@@ -109,7 +114,7 @@ QList<LineKind> lineKinds(const QStringList& lines, qsizetype wrap) {
             kind = LineKind::ItemContinuation;
         kinds.append(kind);
     }
-    // A term line alone is prose, or a line after a list, that has a dash early on.
+    // A term line with no other term line beside it is prose that has a dash early on.
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         if (kinds[i] != LineKind::Term)
             continue;
@@ -128,20 +133,17 @@ QList<LineKind> lineKinds(const QStringList& lines, qsizetype wrap) {
     return kinds;
 }
 
-// Whether two lines of prose are one line of the paragraph that the box wrapped. `wrap` is the
-// width at which the text's prose was wrapped, in characters.
+// Whether two lines of prose are one line of the paragraph that the box wrapped.
 bool joined(const QString& line, const QString& next, qsizetype wrap) {
     const QString upper = line.trimmed();
-    const qsizetype full = wrap * 6 / 10;
     // After a colon comes what the line announces (an address, a command) unless the sentence
     // goes on, to its end or over a whole line.
     if (upper.endsWith(QLatin1Char(':')))
-        return endsWithAnyOf(next, u".!?…") ||
-               (startsLowerCase(next) && next.trimmed().size() >= full);
-    if (upper.size() >= full)
+        return endsWithAnyOf(next, u".!?…") || (startsLowerCase(next) && isFull(next, wrap));
+    if (isFull(upper, wrap))
         return true;
     // A short line that a sentence runs on from, into a full line: wrapped early by hand.
-    return !endsClause(upper) && startsLowerCase(next) && next.trimmed().size() >= full;
+    return !endsClause(upper) && startsLowerCase(next) && isFull(next, wrap);
 }
 
 // The width of the text's wrapped prose: nine in ten of its lines are no longer.
@@ -161,8 +163,7 @@ void addBlocksOf(const QStringList& lines, qsizetype wrap, QList<TextBlock>& blo
     for (qsizetype i = 0; i < lines.size();) {
         const LineKind kind = kinds[i];
         TextBlock block{TextBlock::Kind::Paragraph, {}};
-        if (kind == LineKind::Item || kind == LineKind::Term ||
-            kind == LineKind::ItemContinuation) {
+        if (isItemKind(kind)) {
             block.kind = TextBlock::Kind::List;
             for (; i < lines.size() && isItemKind(kinds[i]); ++i) {
                 if (kinds[i] == LineKind::ItemContinuation && !block.lines.isEmpty())
