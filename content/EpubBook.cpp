@@ -290,6 +290,7 @@ const char kStyle[] =
     "pre { white-space: pre-wrap; font-family: monospace; }\n"
     "aside.info { border-top: 1px solid #808080; margin-top: 2em; }\n"
     "aside.note { border: 1px solid #808080; padding: 0 0.5em; font-size: 0.9em; }\n"
+    "nav ol { list-style: none; }\n"
     "figure { text-align: center; margin: 1em 0; }\n"
     "figure img, img.title, img.cover { max-width: 100%; }\n"
     "section.cover { text-align: center; }\n"
