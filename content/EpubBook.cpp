@@ -19,7 +19,8 @@ namespace {
 
 const QString kCredits = QStringLiteral("credits.xhtml");
 
-// The intro speaks of the reader program; the book says what it has not of it.
+// The intro tells of the reader program's save button and F2 key; a note of the book's own,
+// below the intro's text as it stands, says what of the program the book leaves out.
 const QString kBookNote = QStringLiteral(
     "<aside class=\"note\" role=\"note\">\n"
     "<p>Od wydania elektronicznego: ta książka zawiera wszystkie teksty, zdjęcia i linki "
