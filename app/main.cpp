@@ -1,9 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/EpubExport.h"
 #include "app/Startup.h"
-#include "vcl/FontFolders.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
@@ -15,9 +13,5 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         return ExportEpub(*command.epubTarget);
     }
-    StartLimitingFontFolders();
-    PrepareScaling();
-    PreferQtEventLoop();
-    QApplication qt(argc, argv);
-    return RunReader();
+    return RunReaderProgram(argc, argv);
 }

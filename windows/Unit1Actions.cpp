@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/TextLines.h"
 #include "platform/WholeFile.h"
+#include "vcl/Colors.h"
 #include "vcl/Handlers.h"
 #include "vcl/InformationBox.h"
 #include "vcl/TApplication.h"
@@ -79,8 +80,8 @@ void TFORM1::ShowInfo(const QString& infoText) {
     ShowInformation(QString(infoText).replace(kInfoLineBreak, QStringLiteral("\n")));
 }
 
-// Every stored line followed by CR LF, in code page 1250. The file is written beside the
-// chosen one and put in its place only when complete, so a failed save keeps the old file.
+// Every stored line followed by CR LF, in code page 1250, written as a careful editor saves
+// (ReplaceWholeFile): a failed save keeps the old file, a link is saved through.
 void TFORM1::SavePageText(const TRichEdit* textBox) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({Zapisz, textBox});
@@ -98,7 +99,7 @@ void TFORM1::SavePageText(const TRichEdit* textBox) {
 void TFORM1::ShowPhoto(int photo, int page) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({ZDJECIE, ZDJECIE ? ZDJECIE->JPEGImage1 : nullptr});
-    ZDJECIE->SetColor(Qt::white);
+    ZDJECIE->SetColor(clWhite);
     ZDJECIE->JPEGImage1->SetFileName(AssetFile(PhotoAsset(photo)));
     DescribePicture(ZDJECIE->JPEGImage1, QString::fromUtf8(kPages[size_t(page)].title),
                     QStringLiteral("Zdjęcie do artykułu"));

@@ -1,9 +1,9 @@
 // The background music as the reader's three handlers drive the music player: the main
 // window's first activation, the player's notification and the music switch. The device is a
 // fake that logs what it is sent; each row is a sequence of what the reader does.
+#include "../support/FakeSequencer.h"
 #include "../support/ReaderScript.h"
 #include "../support/TestSupport.h"
-#include "FakeSequencer.h"
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
@@ -34,6 +34,9 @@ OwnStep musicSteps(FakeSequencer& device, ProgramDirCopy& dir) {
             device.report(1, kind == "superseded" ? Report::Superseded
                              : kind == "aborted"  ? Report::Aborted
                                                   : Report::Failure);
+            device.deliver();
+        } else if (step == "too much for the device") {
+            device.drop(QStringLiteral("kwarx.dmd cannot be played in real time"));
             device.deliver();
         } else if (step == "lose the music file") {
             dir.remove("kwarx.dmd");
@@ -96,6 +99,12 @@ private slots:
                                  "deliver"}
             << QStringList{"open", "close", "open kwarx.dmd", "play", "close", "open kwarx.dmd"}
             << QStringList{"Cannot open the file %dir/kwarx.dmd.", "No MCI device open."};
+        QTest::newRow("a piece the device drops: one box, then silence until switched on")
+            << "" << QStringList{"activate",     "too much for the device",
+                                 "F2",           "music switch",
+                                 "music switch", "close"}
+            << started + QStringList{"resume", "play", "close", "open kwarx.dmd", "play"}
+            << QStringList{"kwarx.dmd cannot be played in real time."};
         QTest::newRow("music file missing everywhere: one box, then silence")
             << "no music file" << QStringList{"activate", "F2", "accept", "credits"}
             << QStringList{"open", "close", "open kwarx.dmd"}
@@ -104,7 +113,8 @@ private slots:
             << "no synthesizer" << QStringList{"activate"} << QStringList{"open"}
             << QStringList{"Failed to load SoundFont."};
         QTest::newRow("no synthesizer: the music switch tries again")
-            << "no synthesizer" << QStringList{"activate", "F2", "music switch", "music switch", "close"}
+            << "no synthesizer"
+            << QStringList{"activate", "F2", "music switch", "music switch", "close"}
             << QStringList{"open", "open kwarx.dmd"}
             << QStringList{"Failed to load SoundFont.", "Failed to load SoundFont."};
         QTest::newRow("a device without a message")

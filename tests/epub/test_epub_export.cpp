@@ -9,6 +9,7 @@
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ProgramLibrary.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,8 +35,12 @@ struct Export {
     QByteArray errors;
 };
 
-// The book written by the program; `zone` is the time zone it runs in ("" for none set).
-Export exportTo(const QString& file, const std::optional<QString>& zone = std::nullopt) {
+// The program in `programDir`, through `launcher` where one is given (prlimit and its options),
+// in the time zone `zone` where one is given ("" for none set).
+Export exportTo(const QString& file,
+                const QString& programDir = QStringLiteral(KWARX_PROGRAM_DIR "/"),
+                const QStringList& launcher = {},
+                const std::optional<QString>& zone = std::nullopt) {
     QProcess program;
     if (zone) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -45,8 +50,9 @@ Export exportTo(const QString& file, const std::optional<QString>& zone = std::n
             env.insert(QStringLiteral("TZ"), *zone);
         program.setProcessEnvironment(env);
     }
-    program.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"),
-                  {QStringLiteral("--export-epub"), file});
+    const QStringList command = QStringList(launcher) << programDir + QStringLiteral("kwarx")
+                                                      << QStringLiteral("--export-epub") << file;
+    program.start(command.first(), command.mid(1));
     Export result;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -450,7 +456,7 @@ private slots:
     void theSameBytesInEveryTimeZone() {
         QFETCH(QString, zone);
         const QString book = dir_.filePath("zone.epub");
-        QCOMPARE(exportTo(book, zone).status, 0);
+        QCOMPARE(exportTo(book, QStringLiteral(KWARX_PROGRAM_DIR "/"), {}, zone).status, 0);
         QCOMPARE(QCryptographicHash::hash(ReadFile(book), QCryptographicHash::Sha256).toHex(),
                  QCryptographicHash::hash(ReadFile(book_), QCryptographicHash::Sha256).toHex());
     }
@@ -460,6 +466,9 @@ private slots:
         QTest::newRow("under a regular file") << "file.txt/kwarx1.epub";
         QTest::newRow("in a folder that is not there") << "nowhere/kwarx1.epub";
         QTest::newRow("a folder") << "folder";
+        // A book larger than the file-size limit: a failed write, not a program ended by the
+        // system with half a book left behind.
+        QTest::newRow("past the file-size limit") << "kwarx1.epub";
     }
     void anUnwritableTargetGivesStatusOneAndNoFile() {
         QFETCH(QString, target);
@@ -469,13 +478,41 @@ private slots:
         file.close();
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         const QString path = dir.filePath(target);
-        const Export made = exportTo(path);
+        const Export made = exportTo(
+            path, QStringLiteral(KWARX_PROGRAM_DIR "/"),
+            target == "kwarx1.epub" ? QStringList{"prlimit", "--fsize=1000", "--"} : QStringList());
         QCOMPARE(made.status, 1);
         QVERIFY2(made.errors.contains(QFile::encodeName(path)), made.errors.constData());
         if (target != "folder")
             QVERIFY(!QFile::exists(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"file.txt", "folder"}));
+    }
+
+    // Without a whole zip plugin beside the program there is no book, and the reason is told.
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("cut in half") << "half";
+        QTest::newRow("text") << "text";
+    }
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile() {
+        QFETCH(QString, damage);
+        ProgramDirCopy program;
+        const QString plugin = ZipLibraryName();
+        const QByteArray whole = ReadFile(program.path() + plugin);
+        QVERIFY(whole.size() > 4096);
+        program.remove(plugin);
+        if (damage == "half")
+            program.write(plugin, whole.left(whole.size() / 2));
+        if (damage == "text")
+            program.write(plugin, "To nie jest biblioteka.\n");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kwarx1.epub"));
+        const Export made = exportTo(path, program.path());
+        QCOMPARE(made.status, 1);
+        QVERIFY2(made.errors.contains("zip library cannot be loaded"), made.errors.constData());
+        QVERIFY(!QFile::exists(path));
     }
 };
 

@@ -110,7 +110,9 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
         else if (how != "intact" && how != "half")
             r.boxes << "Cannot open the file kwarx.dmd.";
     } else {
-        // The settings: whatever stands there that is not a file is as good as none.
+        // The settings: whatever stands there that is not a file is as good as none. At the
+        // end they are written where the name leads, as any file is: a pipe nobody reads and a
+        // link that leads nowhere are refused, a device is written as it is.
         if (how == "empty" || how == "half" || how == "large sparse")
             r.settingsAfter = "FALSE\r\nFALSE\r\n";
         else if (how != "intact")
@@ -119,19 +121,52 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
             r.boxes << "File access denied.";
             r.settingsAfter = "<no file>";
         }
+        if (how == "named pipe") {
+            r.boxes << QStringLiteral("I/O error %1.").arg(ENXIO);
+            r.settingsAfter = "<named pipe>";
+        }
+        if (how == "symlink loop") {
+            r.boxes << "Invalid filename.";
+            r.settingsAfter = "<no file>";
+        }
+        if (how == "/dev/zero")
+            r.settingsAfter = "<link to /dev/zero>";
     }
     return r;
+}
+
+// What stands at `path` once the reader has ended: a file's bytes, or what else is there,
+// never read (a pipe or a device has no end).
+QByteArray settingsLeftAt(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !QFileInfo(info.symLinkTarget()).isFile() && info.exists())
+        return "<link to " + QFile::encodeName(info.symLinkTarget()) + ">";
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+        return "<named pipe>";
+    return ReadFile(path, "<no file>");
 }
 
 bool anySound(const QString& rawFile) {
     if (!QFileInfo::exists(rawFile))
         return false; // no audio device was opened
-    const QByteArray bytes = ContentOf(rawFile);
+    const QByteArray bytes = ReadFile(rawFile);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / 2; ++i)
         if (std::abs(samples[i]) > 64)
             return true;
     return false;
+}
+
+// Gives the effect that has just been asked for its time on the audio device: returns once
+// the recording holds sound, or once it has run on for longer than the effect lasts with
+// nothing heard. With no recording no device was opened, and nothing can come.
+void awaitTheEffect(const QString& rawFile) {
+    if (!QFileInfo::exists(rawFile))
+        return;
+    constexpr qint64 kBytesPerSecond = 44100 * 2 * 2; // the device's rate, 16-bit stereo
+    const qint64 until = QFileInfo(rawFile).size() + kBytesPerSecond * 8 / 10;
+    WaitFor([&] { return QFileInfo(rawFile).size() >= until || anySound(rawFile); });
 }
 
 } // namespace
@@ -172,7 +207,8 @@ private slots:
             ClickAt(TestXvfb().display(), options.topLeft() + QPoint(3 + 88 + 44, 22 + 96 + 12)));
         if (!WaitFor([&] { return FindWindow(TestXvfb().display(), kOptionsTitle).isEmpty(); }))
             QFAIL(("\"Akceptuj\" left the options window open; " + reader.describe()).constData());
-        QTest::qWait(800);
+        if (want.heard)
+            awaitTheEffect(sound);
         const qint64 megabytes = reader.peakMegabytes();
         QVERIFY2(megabytes < kMostMegabytes, qPrintable(QString::number(megabytes)));
 
@@ -182,7 +218,7 @@ private slots:
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
+        QCOMPARE(settingsLeftAt(program.path("kwarx.cfg")), want.settingsAfter);
         if (want.heard)
             QCOMPARE(anySound(sound), *want.heard);
     }

@@ -17,10 +17,16 @@ private:
     QTemporaryDir dir_;
 };
 
-// Reads a whole file; empty when it cannot be read.
-QByteArray ReadFile(const QString& path);
+// Reads a whole file; `ifUnreadable` (empty unless told) when it cannot be read, e.g. to tell a
+// missing file from an empty one.
+QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable = {});
 
 // Puts at `path` a thing of one of these kinds, as a reader may find in place of its file:
 // "file" (holding `content`), "sparse" (`content`, then grown to 1 GiB of nothing), "folder",
 // "pipe" (a named pipe nobody writes), or "none" (nothing). False when it could not be made.
 bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& content = {});
+
+// Lets other users read and pass through `path` and every folder above it up to `top`
+// (included), each keeping all its other bits: a test that runs a program as another user.
+// Nothing above `top` is touched (the sticky bit of /tmp stays, /root stays closed).
+bool OpenToOthers(const QString& path, const QString& top);
