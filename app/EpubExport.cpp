@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <cstdio>
-#include <cstring>
 
 int ExportEpub(const QString& file) {
     if (file.isEmpty()) {
@@ -30,11 +29,4 @@ int ExportEpub(const QString& file) {
     std::fprintf(stderr, "kwarx: cannot export the issue to %s: %s\n",
                  QFile::encodeName(file).constData(), failure->toLocal8Bit().constData());
     return 1;
-}
-
-std::optional<QString> EpubExportTarget(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-epub") == 0)
-            return i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
-    return std::nullopt;
 }

@@ -109,6 +109,7 @@ private slots:
             "./usr/share/icons/hicolor/16x16/apps/" + kAppId + ".png",
             "./usr/share/icons/hicolor/256x256/apps/" + kAppId + ".png",
             "./usr/share/doc/kwarx/copyright",
+            "./usr/share/lintian/overrides/kwarx",
             "./usr/share/man/man1/kwarx.1.gz",
         };
         for (const QString& entry : expected)
@@ -125,11 +126,22 @@ private slots:
             QVERIFY2(depends.output.contains(package), package);
     }
 
-    void lintianFindsNoError() {
-        const Run lintian = runTool(QStringLiteral("lintian"),
-                                    {QStringLiteral("--fail-on"), QStringLiteral("error"),
-                                     QStringLiteral("--no-tag-display-limit"), package_});
+    // Not even a pedantic note that is not answered by an override with its reason.
+    void lintianFindsNoErrorOrWarning() {
+        const Run lintian =
+            runTool(QStringLiteral("lintian"),
+                    {QStringLiteral("--pedantic"), QStringLiteral("--fail-on"),
+                     QStringLiteral("error,warning,pedantic"),
+                     QStringLiteral("--tag-display-limit"), QStringLiteral("0"), package_});
         QVERIFY2(lintian.ok, lintian.output.constData());
+        static const QRegularExpression tag(QStringLiteral("^[EWP]: "),
+                                            QRegularExpression::MultilineOption);
+        QVERIFY2(!tag.match(QString::fromUtf8(lintian.output)).hasMatch(),
+                 lintian.output.constData());
+        // The program's libraries are its own: nothing to tell the dynamic linker.
+        const Run control = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), package_});
+        QVERIFY2(!control.output.contains("postinst") && !control.output.contains("postrm"),
+                 control.output.constData());
     }
 
     // As an ordinary user, and as root, who may write the installed tree but must not: the
@@ -154,9 +166,11 @@ private slots:
                                     {root + "/usr/share/applications/" + kAppId + ".desktop"});
         QVERIFY2(desktop.ok && desktop.output.trimmed().isEmpty(), desktop.output.constData());
         const Run metainfo = runTool(QStringLiteral("appstreamcli"),
-                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                     {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                      QStringLiteral("--no-net"),
                                       root + "/usr/share/metainfo/" + kAppId + ".metainfo.xml"});
-        QVERIFY2(metainfo.ok, metainfo.output.constData());
+        QVERIFY2(metainfo.ok && !metainfo.output.contains("pedantic:"),
+                 metainfo.output.constData());
 
         // The user's home, and a program directory that user may not write: as root the
         // program runs as `nobody`, otherwise the folder is made read-only.
