@@ -163,7 +163,7 @@ private slots:
                     if (!endsClause(block.lines[i - 1]) && block.lines[i].front().isLower())
                         found << name + ": " + block.lines[i - 1] + " / " + block.lines[i];
             }
-        QCOMPARE(found, QStringList{"page 9: Kwarx / skrytka pocztowa 00"});
+        QCOMPARE(found, QStringList{"page 9: Kwarx / skrytka pocztowa 41"});
     }
 
     // A full line that runs on, mid-sentence, into the next is one the box wrapped (unless the
