@@ -9,8 +9,54 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// A program of the desktop on the test's server; ended with the object.
+class DesktopProgram {
+public:
+    DesktopProgram(const QString& program, const QStringList& arguments) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
+        process_.setProcessEnvironment(env);
+        process_.start(program, arguments);
+    }
+    ~DesktopProgram() {
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(1000);
+    }
+    bool started() { return process_.waitForStarted(5000); }
+
+private:
+    QProcess process_;
+};
+
+// trayer, the notification area.
+struct NotificationArea : DesktopProgram {
+    NotificationArea()
+        : DesktopProgram(QStringLiteral("trayer"),
+                         {QStringLiteral("--SetDockType"), QStringLiteral("false"),
+                          QStringLiteral("--SetPartialStrut"), QStringLiteral("false"),
+                          QStringLiteral("--widthtype"), QStringLiteral("request")}) {}
+};
+
+// Runs `step` every tenth of a second until it returns true; a modal window's own loop runs it.
+void EveryTenth(QObject* context, std::function<bool()> step) {
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step = std::move(step)] {
+        if (step())
+            timer->deleteLater();
+    });
+    timer->start(100);
+}
+
+} // namespace
 
 class TestTray : public QObject {
     Q_OBJECT
@@ -31,22 +77,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QVERIFY(!tray.Visible());
 
-        QProcess area;
-        area.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-        area.setProcessEnvironment(env);
-        area.start(QStringLiteral("trayer"),
-                   {QStringLiteral("--SetDockType"), QStringLiteral("false"),
-                    QStringLiteral("--SetPartialStrut"), QStringLiteral("false"),
-                    QStringLiteral("--widthtype"), QStringLiteral("request")});
-        QVERIFY2(area.waitForStarted(5000), "trayer did not start");
-        auto stop = qScopeGuard([&] {
-            area.terminate();
-            if (!area.waitForFinished(3000))
-                area.kill();
-            area.waitForFinished(1000);
-        });
+        NotificationArea area;
+        QVERIFY2(area.started(), "trayer did not start");
         QTRY_VERIFY_WITH_TIMEOUT(tray.Visible() && !tray.Geometry().isEmpty(), 10000);
         QTest::qWait(300); // let the area map the icon where it says
         const QPoint centre = tray.Geometry().center();
@@ -69,6 +101,95 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(clicks, 3);
         QVERIFY(boxes.isEmpty());
+    }
+
+    // A click on the icon while the window that it opens is open modally: Qt hands the icon no
+    // input then, yet the click comes through, and opening the window again is refused in the
+    // error box over it; the window stays and the program goes on. A double click opens it once
+    // and is refused once.
+    void clicksWhileAModalWindowIsOpenAreRefusedOverIt() {
+        QVERIFY(TestXvfb().running());
+        TApplication application;
+        application.SetTitle(QStringLiteral("Kwarx #1"));
+        TForm owner(QStringLiteral("FORM1"));
+        owner.SetClientSize(200, 100);
+        TForm credits(QStringLiteral("REDAKCJA"));
+        credits.SetClientSize(120, 80);
+        QPixmap picture(32, 32);
+        picture.fill(Qt::darkRed);
+        TWinTaskbar tray(&owner, QStringLiteral("WinTaskbar1"), QIcon(picture));
+        int opened = 0;
+        tray.OnClick = [&] {
+            opened += credits.isVisible() ? 0 : 1;
+            application.ShowModal(&credits);
+        };
+        struct Box {
+            QString text;
+            QWidget* over;
+        };
+        std::vector<Box> boxes;
+        application.SetErrorPresenter([&](const QString&, const QString& text) {
+            boxes.push_back({text, QApplication::activeModalWidget()});
+        });
+        // Under a window manager, which grabs the pointer's buttons for its own bindings: the
+        // server then sends every button as the device's own event too, not only the pointer's.
+        DesktopProgram windowManager(QStringLiteral("openbox"), {});
+        QVERIFY2(windowManager.started(), "openbox did not start");
+        QTest::qWait(500);
+        owner.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        NotificationArea area;
+        QVERIFY2(area.started(), "trayer did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(tray.Visible() && !tray.Geometry().isEmpty(), 10000);
+        QTest::qWait(300);
+        const QPoint centre = tray.Geometry().center();
+        const QString display = TestXvfb().display();
+
+        // A double click: the first release opens the window, the second is refused over it.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(PressAt(display, centre));
+            QVERIFY(ReleaseAt(display, centre));
+        }
+        int looks = 0;
+        EveryTenth(&credits, [&] {
+            if (++looks < 30 && boxes.empty())
+                return false;
+            QTest::qWait(500); // no second refusal, no second opening
+            credits.Close();
+            return true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(opened == 1 && !credits.isVisible(), 10000);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
+        QCOMPARE(boxes[0].over, &credits);
+
+        // One click, and while the window is open another one.
+        boxes.clear();
+        QVERIFY(PressAt(display, centre));
+        QVERIFY(ReleaseAt(display, centre));
+        bool clickedAgain = false;
+        EveryTenth(&credits, [&] {
+            if (!credits.isVisible())
+                return false;
+            if (!clickedAgain) {
+                clickedAgain = true;
+                QTest::qWait(300);
+                PressAt(display, centre);
+                ReleaseAt(display, centre);
+                return false;
+            }
+            if (boxes.empty())
+                return false;
+            QTest::qWait(300);
+            credits.Close();
+            return true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(clickedAgain && !credits.isVisible() && !boxes.empty(), 10000);
+        QCOMPARE(opened, 2);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
+        QCOMPARE(boxes[0].over, &credits);
+        QVERIFY(owner.isVisible());
     }
 };
 
