@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/SessionEnd.h"
 #include "platform/EndSignals.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
@@ -111,24 +112,25 @@ void PrepareUserInterface() {
     PrepareWindowInterface();
 }
 
-bool StartUp() {
+bool StartUp(const std::function<bool()>& endRequested) {
     Application->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     PrepareWindowInterface();
     Application->SetTitle(QStringLiteral("Kwarx #1"));
-    const std::optional<QString> uncaught = TApplication::ErrorOf([] {
-        Application->CreateForm(FORM1);
-        Application->CreateForm(REDAKCJA);
-        Application->CreateForm(ZDJECIE);
-        Application->CreateForm(Opcje);
+    const auto ending = [&] { return endRequested && endRequested(); };
+    const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
+        const std::function<void()> steps[] = {
+            [] { Application->CreateForm(FORM1); }, [] { Application->CreateForm(REDAKCJA); },
+            [] { Application->CreateForm(ZDJECIE); }, [] { Application->CreateForm(Opcje); }};
+        for (const auto& step : steps)
+            if (!ending())
+                step();
     });
-    if (uncaught) {
+    if (uncaught && !ending())
         reportUncaught(*uncaught);
-        return false;
-    }
     START->Close();
-    return true;
+    return !uncaught && !ending();
 }
 
 int RunReader(const std::function<void(TApplication&)>& adjust) {
@@ -139,8 +141,12 @@ int RunReader(const std::function<void(TApplication&)>& adjust) {
     if (adjust)
         adjust(application);
     PrepareSplashInterface();
-    if (!StartUp())
-        return 1;
+    {
+        StartUpEndWatch endWatch;
+        if (!StartUp([&] { return endWatch.Requested(); }))
+            return endWatch.Requested() ? 0 : 1;
+    }
+    SaveSettingsAtTheSessionsEnd();
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });

@@ -6,8 +6,9 @@ class TApplication;
 
 // Start-up: the splash, the application title, the four windows in their order, the splash
 // hidden. Returns false when building a window from its definition failed; that has been
-// reported in the "Application Error" box and the program is to end.
-bool StartUp();
+// reported in the "Application Error" box and the program is to end, and when `endRequested`
+// said so between two steps.
+bool StartUp(const std::function<bool()>& endRequested = {});
 
 // Everything the program does: start-up, the message loop, shutdown. Returns the exit status.
 // `adjust` may change the application object before start-up (a test program that watches
