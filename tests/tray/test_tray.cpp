@@ -1,5 +1,6 @@
 // The tray icon docked in a real X11 notification area that starts after it, clicked with a real
 // pointer: the click is the release of the left button, not its press.
+#include "../support/TestFiles.h"
 #include "../support/XvfbSession.h"
 
 #include "components/TWinTaskbar.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -45,6 +47,36 @@ struct NotificationArea : DesktopProgram {
                           QStringLiteral("--SetPartialStrut"), QStringLiteral("false"),
                           QStringLiteral("--widthtype"), QStringLiteral("request")}) {}
 };
+
+// What xwininfo with `arguments` prints about the test's server.
+QString WindowInfo(const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xwininfo"), arguments);
+    return tool.waitForFinished(10000) ? QString::fromUtf8(tool.readAllStandardOutput())
+                                       : QString();
+}
+
+// Where the windows titled `title` are on the test's server: those on the screen alone, also
+// the ones docked in the notification area.
+QList<QRect> WindowsTitled(const QString& title) {
+    // e.g. 0x800010 "Kwarx #1": ("kwarx" "kwarx")  22x24+0+0  +629+999
+    const QRegularExpression line(
+        QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title) +
+        QStringLiteral("\": \\(.*\\)\\s+(\\d+)x(\\d+)\\S*\\s+\\+(-?\\d+)\\+(-?\\d+)"));
+    QList<QRect> windows;
+    const QString tree = WindowInfo({QStringLiteral("-root"), QStringLiteral("-tree")});
+    for (const QString& text : tree.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch() &&
+            WindowInfo({QStringLiteral("-id"), match.captured(1)}).contains("IsViewable"))
+            windows << QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                             match.captured(2).toInt(), match.captured(3).toInt());
+    }
+    return windows;
+}
 
 // Runs `step` every tenth of a second until it returns true; a modal window's own loop runs it.
 void EveryTenth(QObject* context, std::function<bool()> step) {
@@ -190,6 +222,67 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
         QCOMPARE(boxes[0].over, &credits);
         QVERIFY(owner.isVisible());
+    }
+
+    // The same with the reader itself: its icon in trayer, its credits from a double click on
+    // it, opened once and refused once in its error box; one more click while they are open is
+    // refused again, and the reader goes on.
+    void theReaderRefusesTrayClicksWhileItsCreditsAreOpen() {
+        QVERIFY(TestXvfb().running());
+        const QString display = TestXvfb().display();
+        DesktopProgram windowManager(QStringLiteral("openbox"), {});
+        QVERIFY2(windowManager.started(), "openbox did not start");
+        NotificationArea area;
+        QVERIFY2(area.started(), "trayer did not start");
+        QTest::qWait(500);
+        ProgramDirCopy dir;
+        ReaderProcess reader(dir.path());
+        QVERIFY(reader.process().waitForStarted(5000));
+        if (WaitForWindow(display, kMainTitle, reader.process()).isEmpty())
+            QFAIL(("no main window; " + reader.describe()).constData());
+        // The icon, the credits and the error boxes are the windows titled "Kwarx #1".
+        const QString title = QStringLiteral("Kwarx #1");
+        const auto icon = [&] {
+            for (const QRect& window : WindowsTitled(title))
+                if (window.width() <= 48 && window.height() <= 48)
+                    return window;
+            return QRect();
+        };
+        const auto boxes = [&] {
+            int count = 0;
+            for (const QRect& window : WindowsTitled(title))
+                count += window.width() > 48 && window.size() != QSize(427, 369);
+            return count;
+        };
+        const auto creditsOpen = [&] {
+            for (const QRect& window : WindowsTitled(title))
+                if (window.size() == QSize(427, 369))
+                    return true;
+            return false;
+        };
+        if (!WaitFor([&] { return !icon().isEmpty(); })) {
+            QFAIL("no icon in the notification area");
+        }
+        QTest::qWait(500);
+        const QPoint centre = icon().center();
+
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(PressAt(display, centre));
+            QVERIFY(ReleaseAt(display, centre));
+        }
+        QVERIFY2(WaitFor([&] { return creditsOpen() && boxes() > 0; }, 10000),
+                 reader.describe().constData());
+        QTest::qWait(1000);
+        QCOMPARE(boxes(), 1);
+        QVERIFY(PressKey(display, QStringLiteral("Return"))); // the box's OK
+        QVERIFY(WaitFor([&] { return boxes() == 0; }, 10000));
+        QVERIFY(creditsOpen());
+
+        QVERIFY(PressAt(display, centre));
+        QVERIFY(ReleaseAt(display, centre));
+        QVERIFY2(WaitFor([&] { return boxes() == 1; }, 10000), reader.describe().constData());
+        QVERIFY(creditsOpen());
+        QCOMPARE(reader.process().state(), QProcess::Running);
     }
 };
 
