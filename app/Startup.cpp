@@ -1,11 +1,33 @@
+// The reader's start, in the order it happens; everything on the user-interface thread unless
+// said otherwise.
+//
+//   RunReaderProgram  a worker thread starts reading the font configuration; window scaling is
+//                     set to whole factors; Qt's own event loop is chosen; the QApplication.
+//   ReaderSession     the program's audio (its loading thread starts later), then the
+//                     application object.
+//   StartUp           the font configuration taken from its worker (waiting for it if need be)
+//                     and the families mapped; the splash made whole, shown, brought to the front,
+//                     the events looked at until the window system exposes it, and painted; Qt's
+//                     Polish texts; the application title; FORM1, whose constructor starts the
+//                     picture decoders' threads and the audio's loading thread (the audio plugin,
+//                     the device, the sound font), then waits for the device; REDAKCJA, ZDJECIE,
+//                     Opcje, each with its creation handler; the splash hidden.
+//   Run               during start-up a system's end signal closes an open box and stops it;
+//                     after it the system's end signals close the main window, and the
+//                     session manager's requests and the loss of the display write the
+//                     settings; the message loop shows
+//                     FORM1, whose first activation starts the music (waiting for the sound font
+//                     to load); a second later the allocator gives freed memory back.
+//   the end           the windows are destroyed, then the application object, then the audio
+//                     (after its loading thread has ended).
 #include "app/Startup.h"
 
 #include "app/SessionEnd.h"
 #include "platform/EndSignals.h"
+#include "platform/FontFolders.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
-#include "vcl/FontFolders.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -14,69 +36,24 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
-#include "windows/WindowFonts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
 namespace {
 
-bool splashExposed() {
-    return START->windowHandle() && START->windowHandle()->isExposed();
-}
-
-void paintSplashNow() {
-    START->Show();
-    START->raise();
-    // Let the window system map the splash, then paint it once; nothing else is handled
-    // until the message loop starts. While the window system is busy with the splash, the
-    // splash gets what it shows, then the fonts of the windows to come are loaded, a small step
-    // at a time. After each look at the events this thread gives way: the window system's
-    // server and manager may have been woken on the processor it keeps busy, and would wait.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::yieldCurrentThread();
-    START->BuildContents();
-    FontLoader fonts(WindowFonts(), WindowFontSample());
-    constexpr int kLongestWaitMs = 1000;
-    QDeadlineTimer deadline(kLongestWaitMs);
-    QTimer wakeUp; // ends the wait of a window system that never shows the splash
-    wakeUp.setSingleShot(true);
-    wakeUp.start(kLongestWaitMs);
-    while (!deadline.hasExpired() && !splashExposed()) {
-        if (fonts.Done()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents);
-            continue;
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::yieldCurrentThread();
-        if (!splashExposed())
-            fonts.Step();
-    }
-    START->repaint();
-}
-
-void reportUncaught(const QString& message) {
-    Application->ShowMessageBox(
-        QStringLiteral("Application Error"),
-        QStringLiteral("Exception Error in module %1.\n%2.").arg(ProgramFileName(), message));
-}
-
-} // namespace
-
-void PrepareScaling() {
+void prepareScaling() {
     // The window scales by whole factors, so its 256-colour pictures stay crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-void PreferQtEventLoop() {
+void preferQtEventLoop() {
     // Nothing of the reader's needs GLib's main loop, and Qt's own starts sooner. The GTK
     // platform theme does need it (its file dialog runs in it): where that theme is installed,
     // and wherever the user chose the loop already, the choice stays Qt's.
@@ -88,14 +65,14 @@ void PreferQtEventLoop() {
         qputenv("QT_NO_GLIB", "1");
 }
 
-void PrepareSplashInterface() {
+void prepareFonts() {
     // The desktop entry's name: task bars and Wayland's app id find the program's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARX_APP_ID));
     LimitFontFolders();
     RegisterFonts();
 }
 
-void PrepareWindowInterface() {
+void installQtTranslation() {
     static const bool installed = [] {
         auto* translator = new QTranslator(qApp);
         if (!translator->load(QStringLiteral("qtbase_pl"),
@@ -107,22 +84,56 @@ void PrepareWindowInterface() {
     Q_UNUSED(installed);
 }
 
-void PrepareUserInterface() {
-    PrepareSplashInterface();
-    PrepareWindowInterface();
+bool splashExposed() {
+    return START->windowHandle() && START->windowHandle()->isExposed();
 }
 
-bool StartUp(const std::function<bool()>& endRequested) {
-    Application->AdoptForm(START, std::make_unique<TSTART>());
+void paintSplashNow() {
+    START->Show();
+    START->raise();
+    // As QSplashScreen waits for a window: the events are looked at until the window system
+    // has exposed the splash, for a second at most; nothing else is handled until the message
+    // loop starts.
+    constexpr int kLongestWaitMs = 1000;
+    QDeadlineTimer deadline(kLongestWaitMs);
+    QTimer wakeUp; // ends the wait of a window system that never shows the splash
+    wakeUp.setSingleShot(true);
+    wakeUp.start(kLongestWaitMs);
+    while (!splashExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    START->repaint();
+}
+
+void reportUncaught(const QString& message) {
+    Application->ShowMessageBox(
+        QStringLiteral("Application Error"),
+        QStringLiteral("Exception Error in module %1.\n%2.").arg(ProgramFileName(), message));
+}
+
+} // namespace
+
+ReaderSession::ReaderSession()
+    : audio_(std::make_unique<ProgramAudio>()), application_(std::make_unique<TApplication>()) {}
+
+ReaderSession::~ReaderSession() {
+    application_.reset();
+    audio_.reset();
+}
+
+bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
+    prepareFonts();
+    application_->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
-    PrepareWindowInterface();
-    Application->SetTitle(QStringLiteral("Kwarx #1"));
+    installQtTranslation();
+    application_->SetTitle(QStringLiteral("Kwarx #1"));
     const auto ending = [&] { return endRequested && endRequested(); };
     const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
-        const std::function<void()> steps[] = {
-            [] { Application->CreateForm(FORM1); }, [] { Application->CreateForm(REDAKCJA); },
-            [] { Application->CreateForm(ZDJECIE); }, [] { Application->CreateForm(Opcje); }};
+        const std::function<void()> steps[] = {[this] { application_->CreateForm(FORM1); },
+                                               [this] { application_->CreateForm(REDAKCJA); },
+                                               [this] { application_->CreateForm(ZDJECIE); },
+                                               [this] { application_->CreateForm(Opcje); }};
         for (const auto& step : steps)
             if (!ending())
                 step();
@@ -133,14 +144,7 @@ bool StartUp(const std::function<bool()>& endRequested) {
     return !uncaught && !ending();
 }
 
-int RunReader(const std::function<void(TApplication&)>& adjust) {
-    // The one audio device of the run, open from here to the end of the program: after the
-    // windows that play through it.
-    ProgramAudio audio;
-    TApplication application;
-    if (adjust)
-        adjust(application);
-    PrepareSplashInterface();
+int ReaderSession::Run() {
     {
         StartUpEndWatch endWatch;
         if (!StartUp([&] { return endWatch.Requested(); }))
@@ -153,7 +157,18 @@ int RunReader(const std::function<void(TApplication&)>& adjust) {
     // Building the windows left megabytes free inside the allocator; they go back to the system
     // once the main window is on screen.
     QTimer::singleShot(1000, qApp, ReleaseFreedMemory);
-    const int status = application.Run();
-    application.DestroyForms();
+    const int status = instead_ ? instead_() : application_->Run();
+    application_->DestroyForms();
     return status;
+}
+
+int RunReaderProgram(int& argc, char** argv, const std::function<void(ReaderSession&)>& adjust) {
+    StartLimitingFontFolders();
+    prepareScaling();
+    preferQtEventLoop();
+    QApplication qt(argc, argv);
+    ReaderSession session;
+    if (adjust)
+        adjust(session);
+    return session.Run();
 }

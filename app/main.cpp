@@ -1,8 +1,6 @@
 #include "app/EpubExport.h"
 #include "app/Startup.h"
-#include "vcl/FontFolders.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
@@ -11,9 +9,5 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         return ExportEpub(*book);
     }
-    StartLimitingFontFolders();
-    PrepareScaling();
-    PreferQtEventLoop();
-    QApplication qt(argc, argv);
-    return RunReader();
+    return RunReaderProgram(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
+#include "vcl/Colors.h"
 #include "vcl/Handlers.h"
 
 #include <QPainter>
@@ -72,7 +73,7 @@ void TBitCheckBox::paintEvent(QPaintEvent*) {
 
     const QRect caption = CaptionRect();
     p.setFont(font());
-    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : clGray);
     p.drawText(caption, Qt::AlignCenter, text());
     if (hasFocus()) {
         QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);

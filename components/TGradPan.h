@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -31,9 +33,9 @@ protected:
 private:
     QString caption_;
     TBackgroundEffect background_ = TBackgroundEffect::bdVertIn;
-    QColor start_{128, 128, 128};
-    QColor end_{0, 0, 128};
+    QColor start_{clGray};
+    QColor end_{clNavy};
     TTextEffect textEffect_ = TTextEffect::teNone;
-    QColor shadow_{128, 128, 128};
+    QColor shadow_{clGray};
     QPixmap tile_;
 };

@@ -1,6 +1,7 @@
 #include "components/TLabelEffect.h"
 
 #include "components/Accessibility.h"
+#include "vcl/Colors.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ void TLabelEffect::paintEvent(QPaintEvent*) {
     p.setPen(shadow_);
     for (int d = kDepth; d > 0; --d)
         p.drawText(text.translated(d, d), align, caption_);
-    p.setPen(Qt::white);
+    p.setPen(clWhite);
     p.drawText(text.translated(-1, -1), align, caption_);
     p.setPen(face_);
     p.drawText(text, align, caption_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -22,6 +24,6 @@ protected:
 
 private:
     QString caption_;
-    QColor face_{Qt::black};
-    QColor shadow_{128, 128, 128};
+    QColor face_{clBlack};
+    QColor shadow_{clGray};
 };

@@ -2,6 +2,7 @@
 
 #include "components/Accessibility.h"
 #include "components/CaptionMove.h"
+#include "vcl/Colors.h"
 #include "vcl/Edges.h"
 #include "vcl/Fonts.h"
 #include "vcl/TForm.h"
@@ -41,14 +42,14 @@ protected:
                 p, rect(),
                 {{ClassicColor::Highlight, ClassicColor::DarkShadow}, {{}, ClassicColor::Shadow}});
         const int s = down ? 1 : 0;
-        p.setPen(Qt::black);
+        p.setPen(clBlack);
         if (glyph_ == Glyph::Close) {
             for (int i = 0; i < 2; ++i) {
                 p.drawLine(4 + i + s, 3 + s, 9 + i + s, 8 + s);
                 p.drawLine(9 + i + s, 3 + s, 4 + i + s, 8 + s);
             }
         } else {
-            p.fillRect(4 + s, 9 + s, 6, 2, Qt::black);
+            p.fillRect(4 + s, 9 + s, 6, 2, clBlack);
         }
     }
 
@@ -66,9 +67,9 @@ QColor blend(const QColor& a, const QColor& b, double t) {
 
 TMSOfficeCaption::TMSOfficeCaption(TForm* form, const QString& name) : QWidget(form), form_(form) {
     setObjectName(name);
-    company_ = {QString(), Qt::white, ArialFont(13, fsBold | fsItalic)};
-    appName_ = {QString(), Qt::yellow, ArialFont(13, fsBold)};
-    caption_ = {QString(), Qt::black, ArialFont(12, fsBold)};
+    company_ = {QString(), clWhite, ArialFont(13, fsBold | fsItalic)};
+    appName_ = {QString(), clYellow, ArialFont(13, fsBold)};
+    caption_ = {QString(), clBlack, ArialFont(12, fsBold)};
     resize(form->ClientSize().width(), kHeight);
     if (form->BorderIcons() & biMinimize) {
         minimize_ = new CaptionButton(this, Glyph::Minimize, QStringLiteral("Minimalizuj"));

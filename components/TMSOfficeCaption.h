@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
@@ -69,8 +71,8 @@ private:
     Text company_;
     Text appName_;
     Text caption_;
-    QColor left_{Qt::black};
-    QColor right_{Qt::white};
+    QColor left_{clBlack};
+    QColor right_{clWhite};
     int steps_ = 256;
     QIcon icon_;
     QAbstractButton* minimize_ = nullptr;

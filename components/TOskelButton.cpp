@@ -1,6 +1,7 @@
 #include "components/TOskelButton.h"
 
 #include "components/CaptionedButton.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ QColor TOskelButton::LedColor() const {
     if (!isEnabled())
         return ledOff_;
     if (isDown())
-        return QColor(0, 255, 0);
+        return clLime;
     return underMouse() ? ledOn_ : ledOff_;
 }
 
@@ -28,7 +29,7 @@ void TOskelButton::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient face(r.topLeft(), r.bottomLeft());
     face.setColorAt(0, QColor(236, 236, 236));
-    face.setColorAt(1, QColor(192, 192, 192));
+    face.setColorAt(1, clSilver);
     p.setBrush(face);
     p.setPen(QPen(borderColor_, 1));
     p.drawRoundedRect(r, 6, 6);
@@ -41,7 +42,7 @@ void TOskelButton::paintEvent(QPaintEvent*) {
 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());
-    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? clBlack : clGray);
     const int shift = isDown() ? 1 : 0;
     p.drawText(rect().adjusted(int(ledRect.right()) + 2 + shift, shift, -3 + shift, shift),
                Qt::AlignCenter, text());

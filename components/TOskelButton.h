@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -30,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor borderColor_{0, 0, 128};
-    QColor ledOff_{192, 192, 192};
-    QColor ledOn_{0, 128, 128};
+    QColor borderColor_{clNavy};
+    QColor ledOff_{clSilver};
+    QColor ledOn_{clTeal};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -27,7 +29,7 @@ protected:
 private:
     TShape shape_;
     TStyle style_;
-    QColor highlight_{Qt::white};
-    QColor shadow_{128, 128, 128};
+    QColor highlight_{clWhite};
+    QColor shadow_{clGray};
     int width_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
+#include "vcl/Colors.h"
 #include "vcl/Edges.h"
 
 #include <QCursor>
@@ -89,7 +90,7 @@ void TToolbarButton97::paintEvent(QPaintEvent*) {
         const int ax = content.right() - 6;
         const int ay = content.center().y() - 1;
         p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+        p.setBrush(isEnabled() ? clBlack : clGray);
         const QPoint arrow[3] = {{ax, ay}, {ax + 5, ay}, {ax + 2, ay + 3}};
         p.drawPolygon(arrow, 3);
         content.setRight(ax - 2);
@@ -106,7 +107,7 @@ void TToolbarButton97::paintEvent(QPaintEvent*) {
         DrawPixelArt(p, QPoint(gx, content.top() + (content.height() - gh) / 2), glyph);
         x = gx + gw + 4;
     }
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clGray);
     p.drawText(QRect(x, content.top(), textWidth + 1, content.height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());
 }

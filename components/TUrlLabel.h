@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/Colors.h"
 #include "vcl/TLabel.h"
 
 #include <QColor>
@@ -19,8 +20,8 @@ public:
     TUrlLabel(QWidget* parent, const QString& name, const QString& caption, const QString& target,
               QPoint position);
 
-    static inline const QColor kLinkColor{0, 0, 255};
-    static inline const QColor kHeldColor{128, 0, 128};
+    static inline const QColor kLinkColor = clBlue;
+    static inline const QColor kHeldColor = clPurple;
 
     QString Caption() const { return text(); }
     QString Target() const { return target_; }

@@ -1,13 +1,5 @@
 #include "content/MenuCatalogue.h"
 
-const std::array<DropdownMenu, kDropdownMenuCount> kDropdownMenus = {{
-    {"Artykuly", "ToolbarButton973"},
-    {"Recenzje", "ToolbarButton974"},
-    {"Internet", "ToolbarButton975"},
-    {"Sprzet", "ToolbarButton978"},
-    {"Kaciki", "ToolbarButton977"},
-}};
-
 // clang-format off
 const std::array<MenuEntry, kMenuEntryCount> kMenuEntries = {{
     {"Artykuly",  1, "Instrukcja do emulatora Amigii UAE",       "InstrukcjadoEmulatoraAmigii1",  5, 2},

@@ -2,13 +2,8 @@
 
 #include <array>
 
-// The five drop-down menus of the section buttons and their 35 entries, each of which jumps
-// to one page of the issue.
-struct DropdownMenu {
-    const char* name;   // the popup menu's component name, e.g. "Artykuly"
-    const char* button; // the section button that drops it down
-};
-
+// The 35 entries of the section buttons' five drop-down menus, each of which jumps to one page
+// of the issue.
 struct MenuEntry {
     const char* menu;    // the name of the menu that lists it
     int order;           // its place in that menu, from 1 at the top
@@ -18,9 +13,7 @@ struct MenuEntry {
     int effect;          // the effect its click plays first
 };
 
-inline constexpr int kDropdownMenuCount = 5;
 inline constexpr int kMenuEntryCount = 35;
 
-extern const std::array<DropdownMenu, kDropdownMenuCount> kDropdownMenus;
 // Menu by menu, each from the top.
 extern const std::array<MenuEntry, kMenuEntryCount> kMenuEntries;

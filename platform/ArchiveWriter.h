@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtPlugin>
 #include <memory>
 
 // A new archive file written in one piece: entries are added in order and the file appears at
@@ -18,11 +19,17 @@ public:
     virtual void Commit() = 0;
 };
 
-// A new ZIP archive at `path`, written by the program's zip library, which is loaded now.
-// Raises Error when the library cannot be loaded or the archive cannot be made.
+// A new ZIP archive at `path`, written by the program's zip plugin, which is loaded now.
+// Raises Error when the plugin cannot be loaded or the archive cannot be made.
 std::unique_ptr<ArchiveWriter> NewZipArchive(const QString& path);
 
-// The zip library's plain C entry point, by the name kNewZipArchive: the archive at `path`, or
-// null with `error` set to the library's message. The archive is the caller's to delete.
-using NewZipArchiveEntry = ArchiveWriter* (*)(const QString& path, QString& error);
-inline constexpr char kNewZipArchive[] = "kwarx_new_zip_archive";
+// What the zip plugin offers: a new archive at `path`. Raises Error with the library's message
+// when the archive cannot be made.
+class ZipPlugin {
+public:
+    virtual ~ZipPlugin() = default;
+    virtual std::unique_ptr<ArchiveWriter> NewArchive(const QString& path) = 0;
+};
+
+#define KWARX_ZIP_PLUGIN_IID "org.example.Kwarx1.ZipPlugin/1.0"
+Q_DECLARE_INTERFACE(ZipPlugin, KWARX_ZIP_PLUGIN_IID)

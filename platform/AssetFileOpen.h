@@ -31,7 +31,6 @@ public:
     static OpenedAsset Open(const QString& path);
 
     bool IsOpen() const { return state_ == State::Open; }
-    State GetState() const { return state_; }
     // The system's reason when it could not be opened.
     const std::error_code& Failure() const { return failure_; }
     // The size the system reports for the file; nothing has been read to learn it.

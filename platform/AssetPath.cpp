@@ -2,33 +2,14 @@
 
 #include "platform/ProgramFile.h"
 
-namespace {
-
-#ifdef _WIN32
-constexpr QChar kSeparator = u'\\';
-bool isDirectorySeparator(QChar c) {
-    return c == u'\\' || c == u'/' || c == u':';
-}
-#else
-constexpr QChar kSeparator = u'/';
-bool isDirectorySeparator(QChar c) {
-    return c == u'/';
-}
-#endif
-
-} // namespace
-
 QString ProgramDirectoryOf(const QString& programFile) {
-    for (qsizetype i = programFile.size() - 1; i >= 0; --i) {
-        if (isDirectorySeparator(programFile[i]))
-            return programFile.left(i + 1);
-    }
-    return {};
+    // Up to its last separator, that included; a name without one has no directory.
+    return programFile.left(programFile.lastIndexOf(u'/') + 1);
 }
 
 QString AssetPathFrom(const QString& programFile, const QString& name) {
     QString relative = name;
-    relative.replace(u'\\', kSeparator);
+    relative.replace(u'\\', u'/');
     return ProgramDirectoryOf(programFile) + relative;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtPlugin>
+#include <memory>
+
 class MidiSequencer;
 class QThread;
 class SoundService;
@@ -15,9 +18,15 @@ public:
     virtual void FinishLoading() = 0;
 };
 
-// The audio library's plain C entry point, by the name kMakeAudioDevices: opens the audio
-// device (SDL's dummy driver when no sound card is usable) and gives the sound font its quick
-// check; the music's notifications go to `userInterface`'s thread. Null when the devices
-// could not be made at all. The devices are the caller's to delete.
-using MakeAudioDevices = AudioDevices* (*)(QThread* userInterface);
-inline constexpr char kMakeAudioDevices[] = "kwarx_make_audio_devices";
+// What the audio plugin offers, which the program loads on its audio thread.
+class AudioPlugin {
+public:
+    virtual ~AudioPlugin() = default;
+    // Opens the audio device (SDL's dummy driver when no sound card is usable) and gives the
+    // sound font its quick check; the music's notifications go to `userInterface`'s thread.
+    // Raises an error when the devices cannot be made at all.
+    virtual std::unique_ptr<AudioDevices> MakeDevices(QThread* userInterface) = 0;
+};
+
+#define KWARX_AUDIO_PLUGIN_IID "org.example.Kwarx1.AudioPlugin/1.0"
+Q_DECLARE_INTERFACE(AudioPlugin, KWARX_AUDIO_PLUGIN_IID)

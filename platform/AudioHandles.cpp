@@ -1,6 +1,6 @@
-// The deleters of the audio libraries' handles: built into the audio library, which alone
+// The deleters of the audio libraries' handles: built into the audio plugin, which alone
 // links those libraries.
-#include "platform/CHandles.h"
+#include "platform/AudioHandles.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <fluidsynth.h>

@@ -1,8 +1,8 @@
 #include "platform/AudioOutput.h"
 
+#include <QLibrary>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <dlfcn.h>
 
 namespace {
 
@@ -11,12 +11,11 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 // alsa-lib prints its failures to stderr unless given an error handler. SDL loads the
 // library itself; loading it first gives us the same instance to hand the handler to.
 void silenceAlsa() {
-    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
-    if (!alsa)
-        return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    static const auto set = reinterpret_cast<SetHandler>(
+        QLibrary::resolve(QStringLiteral("asound"), 2, "snd_lib_error_set_handler"));
+    if (set)
         set(quietAlsa);
 }
 

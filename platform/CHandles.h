@@ -4,47 +4,18 @@
 
 #include <QString>
 #include <cstdio>
-#include <fluidsynth/types.h>
 #include <memory>
 #include <utility>
 
-struct Mix_Chunk;
-struct zip;
-struct zip_source;
-
-// Owning pointers for the handles of the C libraries the program uses: each frees its handle
-// with the library's own function when it goes, so no handle is ever freed by hand.
+// Owning handles of the C library and the system: each frees its handle with the library's
+// own function when it goes, so no handle is ever freed by hand. The audio and zip
+// libraries' handles have headers of their own (AudioHandles.h, ZipHandles.h), so that what
+// opens a file does not bring in those libraries' headers.
 
 struct StdioFileCloser {
     void operator()(std::FILE* file) const noexcept;
 };
-struct FluidSettingsDeleter {
-    void operator()(fluid_settings_t* settings) const noexcept;
-};
-struct FluidSynthDeleter {
-    void operator()(fluid_synth_t* synth) const noexcept;
-};
-struct FluidPlayerDeleter {
-    void operator()(fluid_player_t* player) const noexcept;
-};
-struct MixChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const noexcept;
-};
-// An archive that was never committed is discarded: nothing is written.
-struct ZipArchiveDiscarder {
-    void operator()(zip* archive) const noexcept;
-};
-struct ZipSourceDeleter {
-    void operator()(zip_source* source) const noexcept;
-};
-
 using UniqueStdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
-using UniqueFluidSettings = std::unique_ptr<fluid_settings_t, FluidSettingsDeleter>;
-using UniqueFluidSynth = std::unique_ptr<fluid_synth_t, FluidSynthDeleter>;
-using UniqueFluidPlayer = std::unique_ptr<fluid_player_t, FluidPlayerDeleter>;
-using UniqueMixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
-using UniqueZipArchive = std::unique_ptr<zip, ZipArchiveDiscarder>;
-using UniqueZipSource = std::unique_ptr<zip_source, ZipSourceDeleter>;
 
 // A file descriptor of the system, closed when it goes.
 class UniqueDescriptor {

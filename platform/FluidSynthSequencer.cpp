@@ -2,13 +2,14 @@
 
 #include "platform/AssetFileOpen.h"
 #include "platform/AudioOutput.h"
+#include "platform/CHandles.h"
 #include "platform/Error.h"
 #include "platform/MusicFile.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QThread>
 #include <SDL2/SDL_mixer.h>
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 namespace {
@@ -41,11 +42,11 @@ void forgetLibraryError() {
 // FluidSynth loads a sound font's samples in an OpenMP team; the team's helper threads spin
 // on for a while after the load and take the processor from the windows being built. On the
 // calling thread alone the reader starts sooner. (The OpenMP runtime comes with FluidSynth,
-// so it is looked up, not linked.)
+// already loaded, so it is looked up, not linked.)
 void loadSamplesOnThisThreadAlone() {
     using SetThreads = void (*)(int);
-    static const auto set =
-        reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    static const auto set = reinterpret_cast<SetThreads>(
+        QLibrary::resolve(QStringLiteral("gomp"), 1, "omp_set_num_threads"));
     if (set)
         set(1);
 }

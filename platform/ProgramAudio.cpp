@@ -46,12 +46,17 @@ ProgramAudio& currentAudio() {
     return *current;
 }
 
-// The audio library's devices, or null without the library.
+// The audio plugin's devices, or null without the plugin or without a device.
 AudioDevices* makeDevices(const QString& library, QThread* userInterface) {
     QString error;
-    const auto make = reinterpret_cast<MakeAudioDevices>(
-        LoadProgramLibraryEntry(library, kMakeAudioDevices, error));
-    return make ? make(userInterface) : nullptr;
+    auto* plugin = qobject_cast<AudioPlugin*>(LoadProgramPlugin(library, error));
+    if (!plugin)
+        return nullptr;
+    try {
+        return plugin->MakeDevices(userInterface).release();
+    } catch (...) {
+        return nullptr; // silent, as on a machine without a sound card
+    }
 }
 
 } // namespace

@@ -12,14 +12,15 @@ class MidiSequencer;
 class SoundService;
 
 // The program's audio: one audio device for the whole run, with the sound service and the
-// MIDI sequencer on it. Made at start-up by whoever runs the program, right after the
-// application object, and owned there; it must outlive the windows that play through it. While
-// it lives, TheSoundService and TheMidiSequencer reach it. Only one may exist at a time.
+// MIDI sequencer on it. Made at start-up by whoever runs the program, after the QApplication
+// and before the application object, and owned there; it must outlive the windows that play
+// through it. While it lives, TheSoundService and TheMidiSequencer reach it. Only one may exist
+// at a time.
 //
-// The devices come from the program's audio library, which a thread of their own loads while
+// The devices come from the program's audio plugin, which a thread of their own loads while
 // the windows are built; it opens the device (probing sound systems), checks the sound font,
-// then makes the synthesizer and loads the font's samples. Without the library, or one that
-// it needs, the program is as silent as on a machine without a sound card.
+// then makes the synthesizer and loads the font's samples. Without the plugin, or a library
+// that it needs, the program is as silent as on a machine without a sound card.
 class ProgramAudio {
 public:
     ProgramAudio();

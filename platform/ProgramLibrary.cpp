@@ -2,62 +2,37 @@
 
 #include "platform/AssetFileOpen.h"
 #include "platform/AssetPath.h"
-#include "platform/Error.h"
 #include "platform/ProgramFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPluginLoader>
+#include <QThread>
 #include <cstring>
-#include <dlfcn.h>
 #include <link.h>
 
 namespace {
 
-// Where a library's program headers may lie: far beyond any real one's.
-constexpr qint64 kMostHeaderBytes = 1024 * 1024;
-
-// Whether `file` is a whole library of this machine's kind. The loader maps a library's
-// segments without looking at the file's size, and a library cut short (a copy or an update
-// that did not finish) ends the program with a bus error once a missing page is touched; the
-// section headers come last in the file, and tools that read them (a sanitizer's symbolizer)
-// fault the same way. The open does not block, so a named pipe in its place holds nothing up.
-bool isWholeLibrary(const QString& file, QString& error) {
+// Qt's loader finds a plugin's metadata without looking at the size of the file, and maps a
+// library cut short (a copy or an update that did not finish) as if it were whole; touching a
+// page that is not there ends the program with a bus error. The section headers come last in
+// the file: a file that holds them all is not cut short. The open does not block, so a named
+// pipe in its place holds nothing up.
+bool endsWithItsSectionHeaders(const QString& file) {
     OpenedAsset library = OpenedAsset::Open(file);
-    if (!library.IsOpen()) {
-        error = QStringLiteral("%1 is not a file that can be opened").arg(file);
+    if (!library.IsOpen())
         return false;
-    }
+    ElfW(Ehdr) header;
+    QByteArray start;
     try {
-        ElfW(Ehdr) header;
-        const QByteArray start = library.Read(sizeof header);
-        if (start.size() != qsizetype(sizeof header))
-            throw Error(QString());
-        std::memcpy(&header, start.constData(), sizeof header);
-        const qint64 headersEnd =
-            qint64(header.e_phoff) + qint64(header.e_phnum) * qint64(sizeof(ElfW(Phdr)));
-        if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
-            header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
-            header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phoff < sizeof header ||
-            headersEnd > std::min(library.Size(), kMostHeaderBytes) ||
-            qint64(header.e_shoff) + qint64(header.e_shnum) * header.e_shentsize > library.Size())
-            throw Error(QString());
-        const QByteArray rest = library.Read(headersEnd - qint64(sizeof header));
-        if (rest.size() != headersEnd - qint64(sizeof header))
-            throw Error(QString());
-        const char* headers = rest.constData() + (header.e_phoff - sizeof header);
-        for (int i = 0; i < header.e_phnum; ++i) {
-            ElfW(Phdr) segment;
-            std::memcpy(&segment, headers + i * sizeof segment, sizeof segment);
-            if (segment.p_type == PT_LOAD &&
-                (segment.p_offset > quint64(library.Size()) ||
-                 segment.p_filesz > quint64(library.Size()) - segment.p_offset))
-                throw Error(QString());
-        }
+        start = library.Read(sizeof header);
     } catch (const std::exception&) {
-        error = QStringLiteral("%1 is damaged").arg(file);
         return false;
     }
-    return true;
+    if (start.size() != qsizetype(sizeof header))
+        return false;
+    std::memcpy(&header, start.constData(), sizeof header);
+    return qint64(header.e_shoff) + qint64(header.e_shnum) * header.e_shentsize <= library.Size();
 }
 
 } // namespace
@@ -69,23 +44,29 @@ QString ProgramLibraryFile(const QString& fileName) {
     return directory + fileName;
 }
 
-void* LoadProgramLibraryEntry(const QString& libraryFile, const char* entry, QString& error) {
-    // A name without a directory would send the loader searching.
+QObject* LoadProgramPlugin(const QString& libraryFile, QString& error) {
+    // A name without a directory would send the loader searching Qt's plugin folders.
     if (!QFileInfo(libraryFile).isAbsolute()) {
         error = QStringLiteral("No directory to load %1 from").arg(libraryFile);
         return nullptr;
     }
-    if (!isWholeLibrary(libraryFile, error))
-        return nullptr;
-    void* library = dlopen(QFile::encodeName(libraryFile).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        error = QString::fromLocal8Bit(dlerror());
+    if (!endsWithItsSectionHeaders(libraryFile)) {
+        error = QStringLiteral("%1 is not a whole library").arg(libraryFile);
         return nullptr;
     }
-    void* function = dlsym(library, entry);
-    if (!function)
-        error = QString::fromLocal8Bit(dlerror());
-    return function;
+    QPluginLoader loader(libraryFile);
+    // Every symbol bound at loading, so that a library missing one is refused now rather than
+    // failing at its first call; never unloaded, not even by Qt's clean-up at the end.
+    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+    QObject* root = loader.instance();
+    if (!root) {
+        error = loader.errorString();
+        return nullptr;
+    }
+    // Made on the loading thread, which may end long before the program does.
+    if (QCoreApplication::instance() && root->thread() != QCoreApplication::instance()->thread())
+        root->moveToThread(QCoreApplication::instance()->thread());
+    return root;
 }
 
 QString AudioLibraryName() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CHandles.h"
+#include "platform/AudioHandles.h"
 #include "platform/SoundService.h"
 
 class AudioOutput;

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-// The audio devices of a program whose audio library cannot be loaded: as if the audio device
+// The audio devices of a program whose audio plugin cannot be loaded: as if the audio device
 // played into nothing. Effects are dropped. The sequencer opens, reads the piece with the
 // same errors as a real one and plays it without a sound, reporting its end once the piece's
 // time has passed, so that whatever loops the music runs as it does with sound. Made and used

@@ -10,11 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -25,20 +21,11 @@ constexpr int kPathNotFound = 3;
 using File = UniqueStdioFile;
 
 File openFile(const QString& path, const char* mode) {
-#ifdef _WIN32
-    return File(
-        _wfopen(path.toStdWString().c_str(), QString::fromLatin1(mode).toStdWString().c_str()));
-#else
     return File(std::fopen(QFile::encodeName(path).constData(), mode));
-#endif
 }
 
 fs::path nativePath(const QString& path) {
-#ifdef _WIN32
-    return fs::path(path.toStdWString());
-#else
     return fs::path(QFile::encodeName(path).toStdString());
-#endif
 }
 
 // Writes, flushes and closes; the first failure is returned, the file closed in any case.
@@ -47,13 +34,8 @@ std::error_code writeAndClose(File file, const QByteArray& bytes) {
             size_t(bytes.size()) ||
         std::fflush(file.get()) != 0)
         return LastSystemError();
-#ifdef _WIN32
-    if (_commit(_fileno(file.get())) != 0)
-        return LastSystemError();
-#else
     if (fsync(fileno(file.get())) != 0)
         return LastSystemError();
-#endif
     // Closed here rather than by its owner, whose close cannot say that it failed.
     if (std::fclose(file.release()) != 0)
         return LastSystemError();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/ArchiveWriter.h"
-#include "platform/CHandles.h"
+#include "platform/ZipHandles.h"
 
 #include <list>
 
-// The archive writer on libzip, inside the zip library.
+// The archive writer on libzip, inside the zip plugin.
 class ZipArchive : public ArchiveWriter {
 public:
     explicit ZipArchive(const QString& path);

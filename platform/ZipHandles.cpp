@@ -1,5 +1,5 @@
 // The deleters of libzip's handles: built into the zip library, which alone links libzip.
-#include "platform/CHandles.h"
+#include "platform/ZipHandles.h"
 
 #include <zip.h>
 

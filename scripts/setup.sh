@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only those missing), then configures and
-# builds the reader into <build dir>/kwarx. Usage: scripts/setup.sh [build dir] [extra cmake args...]
+# builds into <build dir>: everything, or only the targets named with --target (the reader's
+# program directory is the target kwarx).
+# Usage: scripts/setup.sh [--target <name>]... [build dir] [extra cmake args...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+targets=()
+while [ "${1:-}" = --target ]; do
+    targets+=(--target "$2")
+    shift 2
+done
 build=${1:-$root/build}
 shift || true
 
@@ -21,4 +28,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/Colors.h"
+
 #include <QColor>
 #include <QRect>
 #include <initializer_list>
@@ -8,11 +10,11 @@ class QPainter;
 
 // The colours of the classic three-dimensional look.
 namespace ClassicColor {
-inline const QColor Face{192, 192, 192}; // silver: button faces and window frames
+inline const QColor Face = clSilver; // button faces and window frames
 inline const QColor Light{223, 223, 223};
-inline const QColor Highlight{255, 255, 255};
-inline const QColor Shadow{128, 128, 128};
-inline const QColor DarkShadow{0, 0, 0};
+inline const QColor Highlight = clWhite;
+inline const QColor Shadow = clGray;
+inline const QColor DarkShadow = clBlack;
 } // namespace ClassicColor
 
 // One ring of a three-dimensional edge: its top and left sides in one colour, its bottom and

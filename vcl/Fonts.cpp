@@ -1,10 +1,7 @@
 #include "vcl/Fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -67,31 +64,4 @@ void RegisterFonts() {
                                QStringList{QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(kBitmapFamily, QStringList{QStringLiteral("Liberation Sans"),
                                                           QStringLiteral("DejaVu Sans")});
-}
-
-FontLoader::FontLoader(std::vector<QFont> fonts, QString sample)
-    : fonts_(std::move(fonts)), sample_(std::move(sample)) {}
-
-void FontLoader::Step() {
-    if (Done())
-        return;
-    const QFont& font = fonts_[font_];
-    const QFontMetrics metrics(font);
-    if (step_ == 0) {
-        metrics.horizontalAdvance(sample_);
-        step_ = 1;
-        return;
-    }
-    const qsizetype half = sample_.size() / 2;
-    const QString part = step_ == 1 ? sample_.left(half) : sample_.mid(half);
-    QImage scratch(metrics.horizontalAdvance(part) + 1, metrics.height() + 1,
-                   QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    QPainter painter(&scratch);
-    painter.setFont(font);
-    painter.drawText(0, metrics.ascent(), part);
-    if (++step_ == 3) {
-        step_ = 0;
-        ++font_;
-    }
 }

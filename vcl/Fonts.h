@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QString>
-#include <vector>
 
 // Fonts by the names the window definitions use; the character height is in pixels.
 enum FontStyle { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
@@ -17,21 +16,3 @@ QFont MsSansSerifFontAtScale(qreal scale, int height, int styles = fsNone);
 // Maps the families the definitions name to the fonts installed here. The bitmap face is
 // registered at the first MS Sans Serif font asked for.
 void RegisterFonts();
-
-// Loads what drawing `sample` in each of `fonts` takes on this thread (the font's engine, its
-// glyphs drawn once), so that the first widget to use a font draws sooner. Changes nothing
-// drawn. The work comes in small steps, so that a caller waiting for something else can look
-// in between.
-class FontLoader {
-public:
-    FontLoader(std::vector<QFont> fonts, QString sample);
-    bool Done() const { return font_ == fonts_.size(); }
-    // The next step: a font's engine and the sample's layout, then its glyphs, half at a time.
-    void Step();
-
-private:
-    std::vector<QFont> fonts_;
-    QString sample_;
-    size_t font_ = 0;
-    int step_ = 0;
-};

@@ -1,6 +1,7 @@
 #include "vcl/TRichEdit.h"
 
 #include "vcl/AccessibleTextBox.h"
+#include "vcl/Colors.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
     viewport()->setCursor(Qt::ArrowCursor);
     setContextMenuPolicy(Qt::NoContextMenu);
     QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Base, clWhite);
     setPalette(p);
 }
 

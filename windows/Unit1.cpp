@@ -14,10 +14,12 @@
 #include "components/TwiaTile.h"
 #include "content/AssetTable.h"
 #include "content/IssueTexts.h"
+#include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
@@ -30,27 +32,10 @@
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
-#include "windows/SettingsFile.h"
+#include "windows/SectionButtons.h"
 #include "windows/Unit5.h"
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-
-struct SectionButtonRow {
-    const char* name;
-    const char* caption;
-    bool dropdown;
-};
-
-// Top to bottom, from y = 144 in steps of 24.
-constexpr SectionButtonRow kSectionButtons[] = {
-    {"ToolbarButton9710", "Index", false},      {"ToolbarButton971", "Wstęp", false},
-    {"ToolbarButton973", "Artykuły", true},     {"ToolbarButton974", "Recenzje", true},
-    {"ToolbarButton975", "Internet", true},     {"ToolbarButton976", "Hacker", false},
-    {"ToolbarButton978", "Sprzęt", true},       {"ToolbarButton977", "Kąciki", true},
-    {"ToolbarButton9711", "Ogłoszenia", false}, {"ToolbarButton979", "Redakcja", false},
-};
 
 // The four pictures, loaded in this order when the window is created.
 struct PictureLoad {
@@ -81,16 +66,17 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
     for (size_t i = 0; i < picturesAhead_.size(); ++i)
         picturesAhead_[i] = TJPEGImage::DecodeAhead(AssetFile(kPictureLoads[i].asset));
-    // The audio library loads from now on, and the device is open by the time the music player
-    // opens it below. Not sooner: loading dozens of libraries slows the rest of the program while
-    // it lasts, and no thread can be started meanwhile (the picture decoders above included).
+    // The audio plugin loads from now on, on a thread of its own, while the window is built; the
+    // music player's open below waits for its device. Not sooner: loading dozens of libraries
+    // slows the rest of the program while it lasts, and no thread can be started meanwhile (the
+    // picture decoders above included).
     StartLoadingProgramAudio();
 
     SetBorderIcons(biSystemMenu | biMinimize);
     SetClientSize(642, 480);
     SetCaption(QStringLiteral("Kwarx #1 "));
     SetPosition(TPosition::poScreenCenter);
-    SetColor(Qt::white);
+    SetColor(clWhite);
     setFont(MsSansSerifFont(11));
     SetKeyPreview(true);
     setWindowIcon(AppIcon());
@@ -98,9 +84,9 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany(
-        {QStringLiteral("Kwarx"), Qt::white, ArialFont(13, fsBold | fsItalic)});
-    MSOfficeCaption1->SetAppName({QStringLiteral("#1"), Qt::yellow, ArialFont(13, fsBold)});
-    MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+        {QStringLiteral("Kwarx"), clWhite, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetAppName({QStringLiteral("#1"), clYellow, ArialFont(13, fsBold)});
+    MSOfficeCaption1->SetColors(clBlack, clWhite, 256);
     MSOfficeCaption1->SetIcon(AppIcon());
 
     buildMenuColumn();
@@ -112,8 +98,8 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
                           QRect(0, 463, 642, 17));
     Banner1->setFont(ArialFont(13, fsBold));
     QPalette bannerColours = Banner1->palette();
-    bannerColours.setColor(QPalette::Window, Qt::black);
-    bannerColours.setColor(QPalette::WindowText, Qt::white);
+    bannerColours.setColor(QPalette::Window, clBlack);
+    bannerColours.setColor(QPalette::WindowText, clWhite);
     Banner1->setPalette(bannerColours);
 
     WinTaskbar1 = new TWinTaskbar(this, QStringLiteral("WinTaskbar1"), AppIcon());
@@ -150,22 +136,22 @@ void TFORM1::buildMenuColumn() {
     wiaTile2->SetTransparentColor(QColor(0, 152, 72));
 
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("MENU"), {20, 120});
-    Label3->SetFont(ArialFont(16, fsBold | fsUnderline)).SetColor(kNavy);
+    Label3->SetFont(ArialFont(16, fsBold | fsUnderline)).SetColor(clNavy);
     Label3->SetFixedGeometry(QRect(20, 120, 48, 19), Qt::AlignLeft | Qt::AlignTop, false);
 
     int top = 144;
-    for (const SectionButtonRow& row : kSectionButtons) {
+    for (const SectionButton& row : kSectionButtons) {
         auto* button = new TToolbarButton97(Client(), QString::fromUtf8(row.name),
                                             QString::fromUtf8(row.caption), QRect(4, top, 79, 22));
         button->setFont(ArialFont(13, fsBold));
-        button->SetDropdownArrow(row.dropdown);
+        button->SetDropdownArrow(row.menu != nullptr);
         SectionButtons.push_back(button);
         top += 24;
     }
 
     Label2 = new TLabel(Client(), QStringLiteral("Label2"),
                         MiscText(QStringLiteral("copyright_label")), {0, 430});
-    Label2->SetFont(ArialFont(12, fsBold)).SetColor(kNavy);
+    Label2->SetFont(ArialFont(12, fsBold)).SetColor(clNavy);
     Label2->SetFixedGeometry(QRect(0, 430, 89, 30), Qt::AlignHCenter | Qt::AlignTop, true);
 }
 
@@ -227,9 +213,9 @@ void TFORM1::buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& pa
     for (const Slot& slot : buttons) {
         auto* button = new TOskelButton(page, QString::fromUtf8(slot.definition.name),
                                         QString::fromUtf8(slot.caption), slot.rect);
-        button->SetBorderColor(kNavy);
-        button->SetLedOffColor(QColor(192, 192, 192));
-        button->SetLedOnColor(QColor(0, 128, 128));
+        button->SetBorderColor(clNavy);
+        button->SetLedOffColor(clSilver);
+        button->SetLedOnColor(clTeal);
         button->setEnabled(slot.definition.on);
         parts.*slot.button = button;
     }

@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/TextLines.h"
 #include "platform/WholeFile.h"
+#include "vcl/Colors.h"
 #include "vcl/Handlers.h"
 #include "vcl/InformationBox.h"
 #include "vcl/TApplication.h"
@@ -98,7 +99,7 @@ void TFORM1::SavePageText(const TRichEdit* textBox) {
 void TFORM1::ShowPhoto(int photo, int page) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({ZDJECIE, ZDJECIE ? ZDJECIE->JPEGImage1 : nullptr});
-    ZDJECIE->SetColor(Qt::white);
+    ZDJECIE->SetColor(clWhite);
     ZDJECIE->JPEGImage1->SetFileName(AssetFile(PhotoAsset(photo)));
     DescribePicture(ZDJECIE->JPEGImage1, QString::fromUtf8(kPages[size_t(page)].title),
                     QStringLiteral("Zdjęcie do artykułu"));

@@ -6,53 +6,27 @@
 #include "vcl/TApplication.h"
 #include "vcl/TPopupMenu.h"
 #include "windows/Forms.h"
+#include "windows/SectionButtons.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
-namespace {
-
-struct DirectButton {
-    const char* name;
-    void (TFORM1::*handler)();
-};
-constexpr DirectButton kDirectButtons[] = {
-    {"ToolbarButton9710", &TFORM1::ToolbarButton9710Click},
-    {"ToolbarButton971", &TFORM1::ToolbarButton971Click},
-    {"ToolbarButton976", &TFORM1::ToolbarButton976Click},
-    {"ToolbarButton9711", &TFORM1::ToolbarButton9711Click},
-    {"ToolbarButton979", &TFORM1::ToolbarButton979Click},
-};
-
-struct MenuMember {
-    const char* name;
-    TPopupMenu* TFORM1::*menu;
-};
-constexpr MenuMember kMenuMembers[] = {
-    {"Artykuly", &TFORM1::Artykuly}, {"Recenzje", &TFORM1::Recenzje},
-    {"Internet", &TFORM1::Internet}, {"Sprzet", &TFORM1::Sprzet},
-    {"Kaciki", &TFORM1::Kaciki},
-};
-
-} // namespace
-
 void TFORM1::buildNavigation() {
-    for (const MenuMember& member : kMenuMembers)
-        this->*member.menu = new TPopupMenu(this, QString::fromUtf8(member.name));
+    for (const SectionButton& row : kSectionButtons)
+        if (row.menu)
+            this->*row.dropdown = new TPopupMenu(this, QString::fromUtf8(row.menu));
     for (const MenuEntry& entry : kMenuEntries) {
         auto* menu = findChild<TPopupMenu*>(QString::fromUtf8(entry.menu));
         TMenuItem* item =
             menu->Add(QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption));
         ConnectHandler(item, &QAction::triggered, this, [this, &entry] { MenuEntryClick(entry); });
     }
-    for (TToolbarButton97* button : SectionButtons) {
-        const QByteArray name = button->objectName().toUtf8();
-        for (const DropdownMenu& dropdown : kDropdownMenus)
-            if (name == dropdown.button)
-                button->SetDropdownMenu(findChild<TPopupMenu*>(QString::fromUtf8(dropdown.name)));
-        for (const DirectButton& direct : kDirectButtons)
-            if (name == direct.name)
-                ConnectHandler(button, &QAbstractButton::clicked, this,
-                               [this, handler = direct.handler] { (this->*handler)(); });
+    for (size_t i = 0; i < SectionButtons.size(); ++i) {
+        const SectionButton& row = kSectionButtons[i];
+        if (row.menu)
+            SectionButtons[i]->SetDropdownMenu(this->*row.dropdown);
+        else
+            ConnectHandler(SectionButtons[i], &QAbstractButton::clicked, this,
+                           [this, click = row.click] { (this->*click)(); });
     }
 }
 

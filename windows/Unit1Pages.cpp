@@ -8,6 +8,7 @@
 #include "components/TUrlLabel.h"
 #include "content/HomeOverview.h"
 #include "content/IssueTexts.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/TComboBox.h"
 #include "vcl/TGroupBox.h"
@@ -45,13 +46,13 @@ void TFORM1::buildHomePage(QWidget* page) {
 
     auto* heading = new TLabel(page, QStringLiteral("Label1"),
                                QStringLiteral("Przegląd zawartości numeru:"), {40, 232});
-    heading->SetFont(ArialFont(13, fsBold)).SetColor(Qt::black);
+    heading->SetFont(ArialFont(13, fsBold)).SetColor(clBlack);
 
     for (const OverviewSection& section : kOverviewSections) {
         const QPoint at(32 + section.column * kColumnWidth,
                         kOverviewTop + section.firstRow * kRowHeight);
         auto* label = new TLabel(page, QString(), QString::fromUtf8(section.tag), at);
-        label->SetFont(ArialFont(12, fsBold)).SetColor(Qt::yellow).SetBackground(Qt::black);
+        label->SetFont(ArialFont(12, fsBold)).SetColor(clYellow).SetBackground(clBlack);
         label->SetFixedGeometry(QRect(at, QSize(73, 15)), Qt::AlignCenter, false);
     }
     int top = kOverviewTop;
@@ -78,14 +79,14 @@ void TFORM1::buildIntroPage(QWidget* page) {
     auto* keys = new TGroupBox(page, QStringLiteral("Klawiszologia"), QRect(192, 368, 145, 81));
     keys->setFont(ArialFont(12, fsBold));
     auto* f2 = new TLabel(keys, QString(), QStringLiteral("F2 - Ustawienia"), {16, 24});
-    f2->SetFont(ArialFont(11, fsBold)).SetColor(QColor(0, 0, 128));
+    f2->SetFont(ArialFont(11, fsBold)).SetColor(clNavy);
 }
 
 void TFORM1::buildTipsPage(QWidget* page) {
     ComboBox1 = new TComboBox(page, QStringLiteral("ComboBox1"), QRect(24, 16, 273, 23));
     ComboBox1->setFont(ArialFont(12, fsBold | fsItalic));
     QPalette black = ComboBox1->palette();
-    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Text, clBlack);
     ComboBox1->setPalette(black);
     const QStringList games = TipGames();
     ComboBox1->addItems(games);
@@ -101,7 +102,7 @@ void TFORM1::buildTipsPage(QWidget* page) {
 
     SuperBevel1 = new TSuperBevel(page, QStringLiteral("SuperBevel1"), QRect(8, 48, 497, 9),
                                   TSuperBevel::TShape::sbTopLine, TSuperBevel::TStyle::sbLowered);
-    SuperBevel1->SetColors(QColor(192, 192, 192), Qt::black);
+    SuperBevel1->SetColors(clSilver, clBlack);
     SuperBevel1->SetBevelWidth(1);
 
     Tipsy = new TNotebook(page, QStringLiteral("Tipsy"));

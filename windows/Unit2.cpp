@@ -3,6 +3,7 @@
 #include "components/Accessibility.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/TLabel.h"
 
@@ -14,10 +15,7 @@ TSTART::TSTART() : TForm(QStringLiteral("START")) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     SetClientSize(413, 162);
     SetPosition(TPosition::poScreenCenter);
-    SetColor(Qt::white);
-}
-
-void TSTART::BuildContents() {
+    SetColor(clWhite);
     SetAccessible(this, QAccessible::Window, QStringLiteral("Kwarx #1"));
 
     Image1 = new QLabel(Client());
@@ -27,21 +25,17 @@ void TSTART::BuildContents() {
     DescribePicture(Image1, QStringLiteral("Kwarx #1"),
                     QStringLiteral("Napis KWARX #1 obok godła grupy NORDVEK, magazyn komputerowy"));
 
-    const QColor navy(0, 0, 128);
     Label1 = new TLabel(Client(), QStringLiteral("Label1"),
                         MiscText(QStringLiteral("splash_copyright")), {81, 91});
-    Label1->SetFont(ArialFont(19, fsBold)).SetColor(navy);
+    Label1->SetFont(ArialFont(19, fsBold)).SetColor(clNavy);
     Label1->SetFixedGeometry(QRect(81, 91, 256, 22), Qt::AlignHCenter | Qt::AlignTop, true);
 
     Label2 = new TLabel(Client(), QStringLiteral("Label2"),
                         MiscText(QStringLiteral("splash_rights")), {105, 120});
-    Label2->SetFont(ArialFont(19, fsBold)).SetColor(navy);
+    Label2->SetFont(ArialFont(19, fsBold)).SetColor(clNavy);
     Label2->SetFixedGeometry(QRect(105, 120, 208, 23), Qt::AlignHCenter | Qt::AlignTop, true);
 
     Label3 = new TLabel(Client(), QStringLiteral("Label3"), QStringLiteral("Ładuję..."), {0, 146});
-    Label3->SetFont(ArialFont(13, fsBold)).SetColor(Qt::white).SetBackground(Qt::black);
+    Label3->SetFont(ArialFont(13, fsBold)).SetColor(clWhite).SetBackground(clBlack);
     Label3->SetFixedGeometry(QRect(0, 146, 413, 16), Qt::AlignCenter, false);
-    // Made inside a window already shown, so each is shown here.
-    for (QWidget* part : std::initializer_list<QWidget*>{Image1, Label1, Label2, Label3})
-        part->show();
 }

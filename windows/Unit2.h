@@ -9,11 +9,10 @@ class QLabel;
 class TSTART : public TForm {
     Q_OBJECT
 public:
-    // The window itself, ready to be shown: frame, size, place and colour.
+    // The whole window, ready to be shown: frame, size, place, colour, the picture and the three
+    // lines. Everything it shows is there before it is shown: its first paint may come with the
+    // first events after showing, and where no window manager is in between it does.
     TSTART();
-    // What it shows: the picture and the three lines. Added once the window has been shown, while
-    // the window system maps it; the window is painted only after.
-    void BuildContents();
 
     QLabel* Image1 = nullptr;
     TLabel* Label1 = nullptr; // copyright line

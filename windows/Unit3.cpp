@@ -9,6 +9,7 @@
 #include "components/TWavePlayer.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TBevel.h"
@@ -19,10 +20,6 @@
 #include <QPixmap>
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
 
 // A label sized to its text at `position`, as most of the window's labels are.
 TLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint position,
@@ -35,7 +32,7 @@ TLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint 
 // A role sized to its text and ending where the definition ends it, so that its names follow
 // it at x = 192 whatever the width of this system's Arial.
 TLabel* roleLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect) {
-    TLabel* l = label(parent, name, caption, rect.topLeft(), ArialFont(11), Qt::black);
+    TLabel* l = label(parent, name, caption, rect.topLeft(), ArialFont(11), clBlack);
     l->move(rect.right() + 1 - l->width(), rect.top());
     return l;
 }
@@ -55,7 +52,7 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
     SetClientSize(427, 369);
     SetPosition(TPosition::poScreenCenter);
     SetAccessible(this, QAccessible::Dialog, QStringLiteral("Redakcja"));
-    SetColor(kSilver);
+    SetColor(clSilver);
     setFont(MsSansSerifFont(11));
 
     buildPanel();
@@ -66,9 +63,9 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
                                     QStringLiteral("Powrót"), QRect(320, 340, 100, 25));
     OskelButton1->setFont(ArialFont(13, fsBold));
     QPalette black = OskelButton1->palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
+    black.setColor(QPalette::ButtonText, clBlack);
     OskelButton1->setPalette(black);
-    OskelButton1->SetLedOffColor(kSilver);
+    OskelButton1->SetLedOffColor(clSilver);
     ConnectHandler(OskelButton1, &QAbstractButton::clicked, this, [this] { OskelButton1Click(); });
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
@@ -81,7 +78,7 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
 void TREDAKCJA::buildPanel() {
     GradPan1 = new TGradPan(Client(), QStringLiteral("GradPan1"), QString(), QRect(0, 0, 427, 337));
     GradPan1->SetBackgroundEffect(TBackgroundEffect::bdTileImage);
-    GradPan1->SetColors(kGrey, kNavy);
+    GradPan1->SetColors(clGray, clNavy);
     GradPan1->SetTile(QPixmap::fromImage(StoredPicture(QStringLiteral("credits_texture.png"))));
     SuperBevel2 = new TSuperBevel(GradPan1, QStringLiteral("SuperBevel2"), GradPan1->rect(),
                                   TSuperBevel::TShape::sbFrame, TSuperBevel::TStyle::sbLowered);
@@ -89,7 +86,7 @@ void TREDAKCJA::buildPanel() {
     LabelEffect1 = new TLabelEffect(GradPan1, QStringLiteral("LabelEffect1"),
                                     QStringLiteral("Redakcja"), QRect(24, 8, 121, 33));
     LabelEffect1->setFont(ArialFont(27, fsBold | fsItalic));
-    LabelEffect1->SetColors(Qt::black, kGrey);
+    LabelEffect1->SetColors(clBlack, clGray);
     Bevel1 = new TBevel(GradPan1, QStringLiteral("Bevel1"), QRect(0, 40, 425, 9),
                         TBevelShape::bsBottomLine);
 
@@ -99,18 +96,18 @@ void TREDAKCJA::buildPanel() {
     Label1 = roleLabel(GradPan1, "Label1", QStringLiteral("TEXT WRITERZY:"), {101, 64, 84, 14});
     Label8 =
         wrappedLabel(GradPan1, "Label8", MiscLines(QStringLiteral("credits_writers")).join('\n'),
-                     QRect(192, 64, 121, 81), name, kNavy, Qt::AlignLeft | Qt::AlignTop);
+                     QRect(192, 64, 121, 81), name, clNavy, Qt::AlignLeft | Qt::AlignTop);
     Label2 =
         roleLabel(GradPan1, "Label2", QStringLiteral("OPRACOWANIE GRAFICZNE:"), {42, 192, 141, 14});
     Label4 = label(GradPan1, "Label4", MiscText(QStringLiteral("credits_designer")), {192, 192},
-                   name, kNavy);
+                   name, clNavy);
     Label3 = roleLabel(GradPan1, "Label3", QStringLiteral("KODER:"), {145, 224, 38, 14});
     Label5 = label(GradPan1, "Label5", MiscText(QStringLiteral("credits_coder")), {192, 224}, name,
-                   kNavy);
+                   clNavy);
     Label7 = label(GradPan1, "Label7", QStringLiteral("nasz adres:"), {120, 264},
-                   ArialFont(12, fsBold | fsItalic), Qt::black);
+                   ArialFont(12, fsBold | fsItalic), clBlack);
     Label6 = wrappedLabel(GradPan1, "Label6", MiscText(QStringLiteral("address")),
-                          QRect(144, 280, 129, 49), ArialFont(12, fsBold), kNavy,
+                          QRect(144, 280, 129, 49), ArialFont(12, fsBold), clNavy,
                           Qt::AlignHCenter | Qt::AlignTop);
 }
 

@@ -4,6 +4,7 @@
 #include "components/TJPEGImage.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TWavePlayer.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TLabel.h"
@@ -38,14 +39,14 @@ TZDJECIE::TZDJECIE() : TForm(QStringLiteral("ZDJECIE")) {
     SetPosition(TPosition::poScreenCenter);
     SetWindowState(TWindowState::wsMaximized);
     SetAccessible(this, QAccessible::Dialog, QStringLiteral("Zdjęcie"));
-    SetColor(Qt::white);
+    SetColor(clWhite);
     setFont(MsSansSerifFont(11));
     SetKeyPreview(true);
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany(
-        {QStringLiteral("Zdjęcie"), Qt::white, ArialFont(13, fsBold | fsItalic)});
-    MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+        {QStringLiteral("Zdjęcie"), clWhite, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetColors(clBlack, clWhite, 256);
 
     // The window's own scroll bars: they show where the ranges exceed the client area.
     scroller_ = new QScrollArea(Client());

@@ -9,9 +9,11 @@
 #include "components/TToolbarButton97.h"
 #include "components/TWavePlayer.h"
 #include "content/AssetTable.h"
+#include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/AssetFileOpen.h"
 #include "platform/WholeFile.h"
+#include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
 #include "vcl/TBevel.h"
@@ -19,7 +21,6 @@
 #include "vcl/TScreen.h"
 #include "windows/Forms.h"
 #include "windows/HandCursor.h"
-#include "windows/SettingsFile.h"
 #include "windows/Unit1.h"
 
 #include <QPixmap>
@@ -44,8 +45,8 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
 
     MSOfficeCaption1 = new TMSOfficeCaption(this, QStringLiteral("MSOfficeCaption1"));
     MSOfficeCaption1->SetCompany(
-        {QStringLiteral("Ustawienia"), Qt::white, ArialFont(13, fsBold | fsItalic)});
-    MSOfficeCaption1->SetColors(Qt::black, Qt::white, 256);
+        {QStringLiteral("Ustawienia"), clWhite, ArialFont(13, fsBold | fsItalic)});
+    MSOfficeCaption1->SetColors(clBlack, clWhite, 256);
 
     Bevel2 =
         new TBevel(Client(), QStringLiteral("Bevel2"), QRect(0, 0, 264, 126), TBevelShape::bsFrame);
@@ -67,7 +68,7 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
                                             QStringLiteral("Akceptuj"), QRect(88, 96, 89, 25));
     ToolbarButton972->setFont(ArialFont(12, fsBold));
     QPalette black = ToolbarButton972->palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
+    black.setColor(QPalette::ButtonText, clBlack);
     ToolbarButton972->setPalette(black);
     ToolbarButton972->SetGlyph(
         QPixmap::fromImage(StoredPicture(QStringLiteral("accept.png"))),

@@ -10,7 +10,6 @@
 #include "components/TToolbarButton97.h"
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
-#include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 #include "vcl/TNotebook.h"
@@ -31,13 +30,13 @@ namespace {
 constexpr double kFirstVisitGoalMs = 3;
 constexpr double kRepeatVisitGoalMs = 0.5;
 
-TApplication* application = nullptr;
+ReaderSession* session = nullptr;
 // Each page's measured times in milliseconds, per kind of visit.
 std::map<int, std::vector<double>> firstVisits, repeatVisits;
 
 void startReader() {
-    application->DestroyForms();
-    if (!StartUp())
+    session->Application().DestroyForms();
+    if (!session->StartUp())
         std::abort();
     FORM1->Show();
     QCoreApplication::processEvents();
@@ -165,19 +164,17 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The reader as it lies in the build's program directory, with its assets beside it.
     OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
-    PrepareScaling();
-    QApplication qt(argc, argv);
-    // The audio device is ready before the first page change asks it for an effect.
-    ProgramAudio audio;
-    TApplication app;
-    application = &app;
-    PrepareUserInterface();
-    startReader();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    reportSlowest("first visit", firstVisits, kFirstVisitGoalMs);
-    reportSlowest("repeat visit", repeatVisits, kRepeatVisitGoalMs);
-    app.DestroyForms();
-    return 0;
+    return RunReaderProgram(argc, argv, [&argc, argv](ReaderSession& started) {
+        session = &started;
+        started.RunInsteadOfLoop([&argc, argv] {
+            FORM1->Show();
+            QCoreApplication::processEvents();
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            reportSlowest("first visit", firstVisits, kFirstVisitGoalMs);
+            reportSlowest("repeat visit", repeatVisits, kRepeatVisitGoalMs);
+            return 0;
+        });
+    });
 }

@@ -3,8 +3,8 @@
 // on builds of both, then compare the folders byte for byte. The tips page is taken once per
 // game. The scrolling banner is blanked, since it moves with the clock; the pointer is kept
 // off the window, so that no button lights up.
+#include "XvfbServer.h"
 #include "app/Startup.h"
-#include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 #include "vcl/TComboBox.h"
@@ -53,27 +53,8 @@ bool save(const QImage& shot, const QDir& folder, const QString& name) {
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER (on an X server: DISPLAY set)\n", argv[0]);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
-    PrepareScaling();
-    QApplication qt(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
-    ProgramAudio audio;
-    TApplication app;
-    PrepareUserInterface();
-    if (!StartUp())
-        return 1;
+// Every page and tip shot into `folder`, on the reader as start-up left it.
+bool shootPages(const QDir& folder) {
     QCursor::setPos(0, 0);
     FORM1->Show();
     bool ok = true;
@@ -91,6 +72,31 @@ int main(int argc, char** argv) {
     FORM1->ShowPage(2);
     FORM1->ShowPage(1);
     ok &= save(shootWindow(), folder, QStringLiteral("page_01_again.png"));
-    app.DestroyForms();
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    // An X server of its own, so that nothing else on a screen comes into the shots.
+    const XvfbServer server(QSize(1024, 768));
+    if (!server.running()) {
+        std::fprintf(stderr, "no Xvfb server\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    return RunReaderProgram(argc, argv, [folder](ReaderSession& session) {
+        session.RunInsteadOfLoop([folder] { return shootPages(folder) ? 0 : 1; });
+    });
 }

@@ -103,19 +103,8 @@ double processMs(const QString& program, const QStringList& arguments, int runs)
     return median(times);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
-    PrepareScaling();
-    QApplication qt(argc, argv);
-    TApplication application;
-    PrepareUserInterface();
-    if (!StartUp())
-        return 1;
+// The measurements, on the reader as start-up left it.
+int measure(int runs) {
     FORM1->Show();
     FORM1->ShowPage(kBigPhotoPage);
     for (int i = 0; i < 10; ++i)
@@ -175,6 +164,17 @@ int main(int argc, char** argv) {
         std::printf("decoder against djpeg: ratio %.3f (goal: at most 1.05)\n",
                     decode / (big - start));
     }
-    application.DestroyForms();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OverrideProgramFileName(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"));
+    return RunReaderProgram(argc, argv, [runs](ReaderSession& session) {
+        session.RunInsteadOfLoop([runs] { return measure(runs); });
+    });
 }

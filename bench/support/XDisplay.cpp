@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
-#include <unistd.h>
 
 namespace {
 
@@ -24,24 +23,9 @@ bool waitForManager(const QProcessEnvironment& env) {
 } // namespace
 
 XDisplay::XDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0)
+    if (!server_.running())
         return;
-    // It reports every display number it finds taken on its way to a free one.
-    server_.setStandardErrorFile(QProcess::nullDevice());
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    ::close(fds[1]);
-    QByteArray number;
-    char c;
-    while (server_.waitForStarted(5000) && ::read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(fds[0]);
-    if (number.isEmpty())
-        return;
-    name_ = QLatin1Char(':') + QString::fromLatin1(number);
+    name_ = server_.display();
     manager_.setProcessEnvironment(environment());
     manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -50,13 +34,12 @@ XDisplay::XDisplay() {
 }
 
 XDisplay::~XDisplay() {
-    for (QProcess* process : {&manager_, &server_}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(3000))
-            process->kill();
-        process->waitForFinished(1000);
+    // The manager goes first; the server goes with its own object.
+    if (manager_.state() != QProcess::NotRunning) {
+        manager_.terminate();
+        if (!manager_.waitForFinished(3000))
+            manager_.kill();
+        manager_.waitForFinished(1000);
     }
 }
 

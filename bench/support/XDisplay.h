@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XvfbServer.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -18,7 +20,7 @@ public:
     QProcessEnvironment environment() const;
 
 private:
-    QProcess server_;
+    XvfbServer server_;
     QProcess manager_;
     QString name_;
 };

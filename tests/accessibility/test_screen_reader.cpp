@@ -228,7 +228,7 @@ private slots:
                     expected.append(QString::fromUtf8(entry.caption));
             QCOMPARE(entries, expected);
         }
-        QCOMPARE(menus, kDropdownMenuCount);
+        QCOMPARE(menus, 5); // the five of menuOfButton
         // Dropped through its action, the menu is shown with the same entries.
         QCOMPARE(nameOf(part("dropped_menu")), QStringLiteral("Artykuły"));
         QVERIFY(has(part("dropped_menu"), "states", "showing"));

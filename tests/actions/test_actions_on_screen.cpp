@@ -2,7 +2,7 @@
 // buttons of the pages: maximised, scrolled where the photo is larger than the screen,
 // centred where it is smaller, and closed by Escape or a click on the photo alone. The
 // information box and the save dialog as the reader sees them.
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 #include "../support/XvfbSession.h"
 
 #include "components/TJPEGImage.h"
@@ -40,8 +40,10 @@ constexpr int kBigPhotoPage = 29;   // photo 8, 2400 x 1500
 constexpr int kSmallPhotoPage = 34; // photo 10, 320 x 200
 constexpr int kOtherPhotoPage = 22; // photo 6, 800 x 600
 
+// Beside the test program, as the other screen tests keep theirs: a folder of this build's
+// own, which no other copy of the suite on the machine writes to.
 QString shotsDir() {
-    const QString dir = QDir::tempPath() + QStringLiteral("/kwarx_photo_viewer");
+    const QString dir = QDir::current().filePath(QStringLiteral("photo_viewer"));
     QDir().mkpath(dir);
     return dir;
 }
@@ -90,14 +92,12 @@ QPoint onScreen(QWidget* widget, QPoint at) {
 class TestActionsOnScreen : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramDirCopy> dir_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     void start() {
-        reader_ = std::make_unique<ReaderUnderTest>(dir_->path());
+        reader_ = std::make_unique<ReaderFixture>(
+            ReaderFixture::Setup{.programDir = dir_->path(), .activate = true});
         QVERIFY(reader_->started());
-        FORM1->Show();
-        FORM1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FORM1));
     }
 
 private slots:

@@ -1,7 +1,6 @@
 // The action buttons of the pages, through the real buttons of the main window: which have a
 // handler, what each does with its page's data, and the information box as the reader sees it.
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 #include "FakeSaveChooser.h"
 
 #include "components/TJPEGImage.h"
@@ -51,7 +50,7 @@ Opened clickAndClose(QAbstractButton* button) {
     return opened;
 }
 
-QString effect3(const ReaderUnderTest&) {
+QString effect3(const ReaderFixture&) {
     return QStringLiteral("DZWIEK/dzwiek3.dmd");
 }
 
@@ -70,26 +69,18 @@ QDialog* informationBoxOf(const QString& text, const std::function<void(QDialog*
 
 class TestArticleActions : public QObject {
     Q_OBJECT
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
     FakeSaveChooser::State dialog_;
     QTemporaryDir saves_;
 
 private slots:
     void init() {
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>(ReaderFixture::Setup{.recordEffects = true});
         QVERIFY(reader_->started());
         FORM1->Zapisz->SetChooser(std::make_unique<FakeSaveChooser>(dialog_));
         dialog_ = {};
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
-        sound_->clear();
     }
-    void cleanup() {
-        reader_.reset();
-        sound_.reset();
-    }
+    void cleanup() { reader_.reset(); }
 
     // Every one of the 108 buttons, clicked on its page: an enabled one has its handler, plays
     // effect 3 and acts with its page's data; a disabled one has none and does nothing.
@@ -108,21 +99,21 @@ private slots:
                     continue;
                 const QString name = button->objectName();
                 QCOMPARE(bool(FORM1->ActionHandler(name + "Click")), button->isEnabled());
-                sound_->clear();
+                reader_->sound().clear();
                 const QString saved = saves_.filePath(name + ".txt");
                 dialog_.answers = {saved};
                 const Opened opened = clickAndClose(button);
                 if (!button->isEnabled()) {
                     QVERIFY2(opened.window.isEmpty(), qPrintable(name));
-                    QVERIFY2(sound_->requests().isEmpty(), qPrintable(name));
+                    QVERIFY2(reader_->sound().requests().isEmpty(), qPrintable(name));
                     QVERIFY(dialog_.questions.isEmpty());
                     dialog_.answers.clear();
                     continue;
                 }
                 ++handlers;
                 ++kinds[kind];
-                QCOMPARE(sound_->files().size(), 1);
-                QVERIFY(sound_->files().constFirst().endsWith(effect3(*reader_)));
+                QCOMPARE(reader_->sound().files().size(), 1);
+                QVERIFY(reader_->sound().files().constFirst().endsWith(effect3(*reader_)));
                 switch (kind) {
                 case ActionKind::Info:
                     QCOMPARE(opened.window, QString::fromLatin1(kInformationBoxName));
@@ -278,7 +269,7 @@ private slots:
         });
         QVERIFY(box == nullptr || closed); // the box is gone once ShowInformation returned
         QVERIFY(closed);
-        QVERIFY(sound_->requests().isEmpty()); // the box makes no sound of its own
+        QVERIFY(reader_->sound().requests().isEmpty()); // the box makes no sound of its own
     }
 };
 

@@ -1,8 +1,7 @@
 // Saving a page's text through the save dialog: the file's bytes, the dialog's name rules and
 // memory, cancelling, and the failures, which never cost the reader an old file.
 #include "../support/FileSizeLimit.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 #include "FakeSaveChooser.h"
 
 #include "components/TOskelButton.h"
@@ -43,15 +42,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class TestSavePageText : public QObject {
     Q_OBJECT
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
     FakeSaveChooser::State dialog_;
     std::unique_ptr<QTemporaryDir> dir_;
 
     QString in(const QString& name) const { return dir_->filePath(name); }
     // Effect 3, requested by a button; the page changes request effect 1.
     qsizetype buttonEffects() const {
-        return sound_->files().filter(QStringLiteral("DZWIEK/dzwiek3.dmd")).size();
+        return reader_->sound().files().filter(QStringLiteral("DZWIEK/dzwiek3.dmd")).size();
     }
     void save(int page) {
         FORM1->ShowPage(page);
@@ -60,19 +58,14 @@ class TestSavePageText : public QObject {
 
 private slots:
     void init() {
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>(ReaderFixture::Setup{.recordEffects = true});
         QVERIFY(reader_->started());
         dialog_ = {};
         FORM1->Zapisz->SetChooser(std::make_unique<FakeSaveChooser>(dialog_));
         dir_ = std::make_unique<QTemporaryDir>();
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
-        sound_->clear();
     }
     void cleanup() {
         reader_.reset();
-        sound_.reset();
         dir_.reset();
     }
 

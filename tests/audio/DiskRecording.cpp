@@ -1,8 +1,11 @@
 #include "DiskRecording.h"
 
+#include "../support/TestFiles.h"
+
 #include <QDataStream>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,9 +16,14 @@ constexpr int kWaitMs = 30000;
 
 } // namespace
 
-DiskRecording::DiskRecording() : file_(dir_.filePath(QStringLiteral("played.raw"))) {
+DiskRecording::DiskRecording(Pace pace) : file_(dir_.filePath(QStringLiteral("played.raw"))) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file_));
+    // The driver waits this many milliseconds after each buffer; unset, a buffer's length.
+    if (pace == Pace::AsFastAsItGoes)
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    else
+        qunsetenv("SDL_DISKAUDIODELAY");
     output_ = std::make_unique<AudioOutput>();
 }
 
@@ -39,6 +47,10 @@ qint64 DiskRecording::frames() const {
     return QFileInfo(file_).size() / kBytesPerFrame;
 }
 
+double DiskRecording::seconds() const {
+    return double(frames()) / AudioOutput::kSampleRate;
+}
+
 bool DiskRecording::waitFor(double seconds) const {
     const qint64 wanted = FramesOf(seconds);
     QDeadlineTimer deadline(kWaitMs);
@@ -51,11 +63,8 @@ std::vector<float> DiskRecording::finish() {
     sequencer_.reset();
     effects_.reset();
     output_.reset();
-    QFile file(file_);
     std::vector<float> left;
-    if (!file.open(QIODevice::ReadOnly))
-        return left;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = ReadFile(file_);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     left.reserve(size_t(bytes.size() / kBytesPerFrame));
     for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += AudioOutput::kChannels)
@@ -74,6 +83,12 @@ QByteArray ToneWave(double frequency, double seconds, double amplitude, WaveSamp
 
 qint64 FramesOf(double seconds) {
     return qint64(std::llround(seconds * AudioOutput::kSampleRate));
+}
+
+qint64 FirstSoundingFrame(const std::vector<float>& samples) {
+    const auto sounding = std::find_if(samples.begin(), samples.end(),
+                                       [](float sample) { return std::abs(sample) > 1e-4f; });
+    return sounding == samples.end() ? -1 : qint64(sounding - samples.begin());
 }
 
 namespace {

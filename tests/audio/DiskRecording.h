@@ -11,18 +11,22 @@
 #include <vector>
 
 // The program's audio device on SDL's disk driver, which writes everything it plays into a
-// file at the pace of a real device; with the effects and the sequencer on it.
+// file; with the effects and the sequencer on it. By default the driver writes as fast as
+// it can, for tests of what is played; a test of when something is played, measured against
+// what the test does meanwhile, keeps the pace of a real device.
 class DiskRecording {
 public:
-    DiskRecording();
+    enum class Pace { AsFastAsItGoes, RealTime };
+    explicit DiskRecording(Pace pace = Pace::AsFastAsItGoes);
     ~DiskRecording();
 
     AudioOutput& output() { return *output_; }
     SdlSoundService& effects();
     FluidSynthSequencer& sequencer();
 
-    // Frames written so far.
+    // Frames written so far, and as seconds.
     qint64 frames() const;
+    double seconds() const;
     // Waits (running the event loop) until at least `seconds` of sound have been written.
     bool waitFor(double seconds) const;
     // Closes the device and returns the left channel of everything it played, in [-1, 1].
@@ -42,6 +46,9 @@ QByteArray ToneWave(double frequency, double seconds, double amplitude = 0.5,
 
 // Measures on a recording; frames are counted from the start of the recording.
 qint64 FramesOf(double seconds);
+// The first frame that is not silence, from which on a piece played on a silent device is
+// measured; -1 when all is silence.
+qint64 FirstSoundingFrame(const std::vector<float>& samples);
 // The amplitude of the sine at `frequency` in the frames [from, from + count).
 double ToneLevel(const std::vector<float>& samples, qint64 from, qint64 count, double frequency);
 double Rms(const std::vector<float>& samples, qint64 from, qint64 count);

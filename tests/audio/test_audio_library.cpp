@@ -6,7 +6,6 @@
 #include "SequencerFixtures.h"
 #include "audio/BackgroundMusic.h"
 #include "platform/Error.h"
-#include "platform/MidiFile.h"
 #include "platform/MidiSequencer.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
@@ -152,37 +151,6 @@ private slots:
             QVERIFY(!QFileInfo::exists(played));
         }
         qputenv("SDL_AUDIODRIVER", "dummy");
-    }
-
-    // How long a piece plays: what a silent device waits before it reports the end.
-    void durationOfAMidiSequence_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<qint64>("microseconds");
-        const QByteArray note = bytes({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0}); // 480 ticks
-        const QByteArray end = bytes({0x00, 0xff, 0x2f, 0x00});
-        const QByteArray slow = bytes({0x00, 0xff, 0x51, 0x03, 0x0f, 0x42, 0x40}); // 1 s a quarter
-        const QByteArray slowLater = bytes({0x83, 0x60, 0xff, 0x51, 0x03, 0x0f, 0x42, 0x40});
-        QTest::newRow("the default tempo") << midiFile(480, {note + end}) << qint64(500000);
-        QTest::newRow("a tempo of its own")
-            << midiFile(480, {slow + note + end}) << qint64(1000000);
-        QTest::newRow("a conductor track's tempo holds for the other tracks")
-            << midiFile(480, {slow + end, note + end}) << qint64(1000000);
-        QTest::newRow("a tempo change halfway")
-            << midiFile(480, {slowLater + end, note + note + end}) << qint64(500000 + 1000000);
-        QTest::newRow("a tempo change at the end changes nothing")
-            << midiFile(480, {note + bytes({0x00, 0xff, 0x51, 0x03, 0x0f, 0x42, 0x40}) + end})
-            << qint64(500000);
-        // 25 frames of 40 ticks a second.
-        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << qint64(480000);
-        QTest::newRow("the test piece") << ReadFile(kLoopPiece) << kLoopPieceMs * 1000;
-    }
-    void durationOfAMidiSequence() {
-        QFETCH(QByteArray, file);
-        QFETCH(qint64, microseconds);
-        const std::optional<MidiPiece> piece = ReadMidiPiece(file);
-        QVERIFY(piece);
-        QVERIFY2(qAbs(piece->microseconds - microseconds) <= 1,
-                 qPrintable(QString::number(piece->microseconds)));
     }
 
     // Without its library the device still opens and reads the piece: a file that is no

@@ -1,4 +1,4 @@
-#include "FakeSequencer.h"
+#include "../support/FakeSequencer.h"
 #include "vcl/TMediaPlayer.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The background music as the reader's three handlers drive the music player: the main
 // window's first activation, the player's notification and the music switch. The device is a
 // fake that logs what it is sent; each row is a sequence of what the reader does.
+#include "../support/FakeSequencer.h"
 #include "../support/ReaderScript.h"
 #include "../support/TestSupport.h"
-#include "FakeSequencer.h"
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
@@ -104,7 +104,8 @@ private slots:
             << "no synthesizer" << QStringList{"activate"} << QStringList{"open"}
             << QStringList{"Failed to load SoundFont."};
         QTest::newRow("no synthesizer: the music switch tries again")
-            << "no synthesizer" << QStringList{"activate", "F2", "music switch", "music switch", "close"}
+            << "no synthesizer"
+            << QStringList{"activate", "F2", "music switch", "music switch", "close"}
             << QStringList{"open", "open kwarx.dmd"}
             << QStringList{"Failed to load SoundFont.", "Failed to load SoundFont."};
         QTest::newRow("a device without a message")

@@ -4,7 +4,6 @@
 #include "StderrCapture.h"
 #include "audio/BackgroundMusic.h"
 #include "platform/Error.h"
-#include "platform/MidiFile.h"
 #include "platform/ProgramAudio.h"
 #include "vcl/TMediaPlayer.h"
 
@@ -20,7 +19,6 @@ const QString kProgramDir = QStringLiteral(KWARX_PROGRAM_DIR "/");
 // Four piano notes a quarter of a second apart, from middle C up; it ends at one second.
 const QString kLoopPiece = QStringLiteral(KWARX_FIXTURES_DIR "/loop_test.mid");
 constexpr double kLoopPieceSeconds = 1.0;
-constexpr qint64 kLoopPieceTicks = 960;
 constexpr double kMiddleC = 261.63;
 
 // The file as a RIFF "RMID" file wraps it.
@@ -42,59 +40,9 @@ QByteArray withFormat(QByteArray smf, int format) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 class TestSequencer : public QObject {
     Q_OBJECT
 private slots:
-    void lengthOfAMidiSequence_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<std::optional<qint64>>("length");
-        const QByteArray end = bytes({0x00, 0xff, 0x2f, 0x00});
-        const QByteArray note = bytes({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0});
-        const QByteArray running = bytes({0x00, 0x90, 60, 100, 0x10, 64, 100, 0x10, 60, 0});
-        const QByteArray sysex = bytes({0x00, 0xf0, 0x03, 0x7e, 0x7f, 0xf7});
-        const QByteArray tempo = bytes({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20});
-        QTest::newRow("the test piece")
-            << ReadFile(kLoopPiece) << std::optional<qint64>(kLoopPieceTicks);
-        QTest::newRow("one note of 480 ticks")
-            << midiFile(480, {note + end}) << std::optional<qint64>(480);
-        QTest::newRow("the longest track counts")
-            << midiFile(480, {tempo + bytes({0x81, 0x00}) + end.mid(1), note + end})
-            << std::optional<qint64>(480);
-        QTest::newRow("running status")
-            << midiFile(96, {running + end}) << std::optional<qint64>(32);
-        QTest::newRow("system exclusive")
-            << midiFile(96, {sysex + note + end}) << std::optional<qint64>(480);
-        QTest::newRow("no end-of-track event")
-            << midiFile(96, {note}) << std::optional<qint64>(480);
-        QTest::newRow("an unknown chunk before the track")
-            << midiFile(96, {}, 1) + QByteArray("XFIH\0\0\0\x02zz", 10) +
-                   midiFile(96, {note + end}).mid(14)
-            << std::optional<qint64>(480);
-        QTest::newRow("SMPTE time") << midiFile(0xe728, {note + end}) << std::optional<qint64>(480);
-        // What is there plays, whatever the file declares.
-        QTest::newRow("a track missing")
-            << midiFile(96, {note + end}, 2) << std::optional<qint64>(480);
-        QTest::newRow("a note cut short: the track ends at the last whole event")
-            << midiFile(96, {note.left(7)}) << std::optional<qint64>(0);
-        QTest::newRow("a header alone") << midiFile(96, {}, 1) << std::optional<qint64>();
-        QTest::newRow("tracks of nothing but their end")
-            << midiFile(96, {end, end}) << std::optional<qint64>();
-        QTest::newRow("data without a status")
-            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
-        QTest::newRow("a wave file")
-            << ReadFile(kProgramDir + "DZWIEK/dzwiek1.dmd") << std::optional<qint64>();
-        QTest::newRow("text") << QByteArray("MThd, czyli nie muzyka.\r\n")
-                              << std::optional<qint64>();
-    }
-    void lengthOfAMidiSequence() {
-        QFETCH(QByteArray, file);
-        QFETCH(std::optional<qint64>, length);
-        const std::optional<MidiPiece> piece = ReadMidiPiece(file);
-        QCOMPARE(piece ? std::optional<qint64>(piece->length) : std::nullopt, length);
-    }
-
     // Files that other programs write and well-kept players play: middle C for 0.4 s, then
     // from 0.5 s the A above it for 0.4 s. Both notes sound, also when the file is damaged
     // between them.
@@ -147,9 +95,10 @@ private slots:
         DiskRecording recording;
         recording.sequencer().Open(path);
         recording.sequencer().Play([](Report) {});
-        const qint64 start = recording.frames();
-        QVERIFY(recording.waitFor(double(start) / AudioOutput::kSampleRate + 1.2));
+        QVERIFY(recording.waitFor(recording.seconds() + 1.2));
         const std::vector<float> played = recording.finish();
+        const qint64 start = FirstSoundingFrame(played);
+        QVERIFY(start >= 0);
         const double c = ToneLevel(played, start + FramesOf(0.1), FramesOf(0.25), 261.63);
         const double a = ToneLevel(played, start + FramesOf(0.6), FramesOf(0.25), 440.0);
         QVERIFY2(c > 0.005, qPrintable(QString::number(c)));
@@ -165,7 +114,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(midiFile(480, {bytes({0x00, 0x90, 60, 100, 0x00, 0xff, 0x2f, 0x00})}));
         out.close();
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         InstallMidiSequencer(&recording.sequencer());
         int ends = 0;
         {
@@ -189,15 +138,17 @@ private slots:
         QCOMPARE(recording.sequencer().Position(), 0);
         QVERIFY(recording.sequencer().Length() > 0);
         recording.sequencer().Play([](Report) {});
-        QVERIFY(recording.waitFor(3.0));
+        QVERIFY(recording.waitFor(recording.seconds() + 3.5));
         QVERIFY(recording.sequencer().Position() > 0);
         const std::vector<float> played = recording.finish();
-        QVERIFY(Rms(played, FramesOf(0.5), FramesOf(2.5)) > 0.005);
+        const qint64 start = FirstSoundingFrame(played);
+        QVERIFY(start >= 0);
+        QVERIFY(Rms(played, start, FramesOf(2.5)) > 0.005);
     }
 
     // The end is reported as soon as the last event has played, standing at the end.
     void theEndOfThePieceIsReportedAtOnce() {
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         FluidSynthSequencer& sequencer = recording.sequencer();
         sequencer.Open(kLoopPiece);
         QList<Report> reports;
@@ -219,7 +170,7 @@ private slots:
     void aPlayThatIsCutOffSaysHow() {
         QFETCH(QString, then);
         QFETCH(QList<Report>, firstPlay);
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         FluidSynthSequencer& sequencer = recording.sequencer();
         sequencer.Open(kProgramDir + "kwarx.dmd");
         Reports first, second;
@@ -233,7 +184,7 @@ private slots:
 
     // The music player loops the piece as the main window's notification handler drives it.
     void theTestPieceLoopsFromItsStart() {
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         InstallMidiSequencer(&recording.sequencer());
         {
             TMediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));

@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, file);
         DiskRecording recording;
         recording.effects().PlaySound(file, kSoundAsync);
-        QVERIFY(recording.waitFor(0.6));
+        QVERIFY(recording.waitFor(recording.seconds() + 0.6));
         const std::vector<float> played = recording.finish();
         QVERIFY(Rms(played, 0, qint64(played.size())) > 0.01);
     }
@@ -114,7 +114,7 @@ private slots:
         writeFile(dir, "second.wav", ToneWave(kSecond, 0.4));
         writeFile(dir, "text.wav", "To nie jest dźwięk.\r\n");
 
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         recording.effects().PlaySound(first, kSoundAsync);
         QVERIFY(recording.waitFor(0.5));
         const qint64 request = recording.frames();
@@ -150,7 +150,7 @@ private slots:
             writeFile(dir, name, bytes);
         DiskRecording recording;
         recording.effects().PlaySound(dir.filePath(name), kSoundAsync);
-        QVERIFY(recording.waitFor(0.4));
+        QVERIFY(recording.waitFor(recording.seconds() + 0.4));
         const std::vector<float> played = recording.finish();
         QVERIFY(!played.empty());
         QCOMPARE(Rms(played, 0, qint64(played.size())), 0.0);
@@ -171,7 +171,7 @@ private slots:
         QTemporaryDir dir;
         const QString first = writeFile(dir, "first.wav", ToneWave(kFirst, kLength));
         const QString second = writeFile(dir, "second.wav", ToneWave(kSecond, kLength));
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         recording.effects().PlaySound(first, flags);
         recording.effects().PlaySound(second, kSoundAsync);
         QVERIFY(recording.waitFor(1.0));
@@ -188,7 +188,7 @@ private slots:
         constexpr double kTone = 440;
         QTemporaryDir dir;
         const QString tone = writeFile(dir, "tone.wav", ToneWave(kTone, 0.2));
-        DiskRecording recording;
+        DiskRecording recording(DiskRecording::Pace::RealTime);
         recording.effects().PlaySound(tone, kSoundAsync | kSoundLoop);
         QVERIFY(recording.waitFor(1.0));
         const qint64 request = recording.frames();
@@ -211,7 +211,7 @@ private slots:
         recording.sequencer().Play([](MidiSequencer::Report) {});
         QVERIFY(recording.waitFor(1.5));
         recording.effects().PlaySound(effect, kSoundAsync);
-        QVERIFY(recording.waitFor(3.5));
+        QVERIFY(recording.waitFor(recording.seconds() + 2.0));
         const std::vector<float> played = recording.finish();
 
         const qint64 start = FirstFrameWithTone(played, 0, kTone, 0.25);

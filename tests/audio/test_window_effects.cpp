@@ -1,10 +1,10 @@
 // The effects as the windows request them: the page change of the main window and the
 // options window's "Akceptuj", each through its own window's wave player, all through the
 // program's one sound service, and only while the effects switch is on.
+#include "../support/FakeSequencer.h"
 #include "../support/ReaderScript.h"
 #include "../support/RecordingSoundService.h"
 #include "../support/TestSupport.h"
-#include "FakeSequencer.h"
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"

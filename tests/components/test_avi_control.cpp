@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "components/TAVIControl.h"
 #include "platform/AviClip.h"
 #include "platform/AviClipFrames.h"
@@ -14,13 +15,6 @@ const QString kClip = QStringLiteral(KWARX_PROGRAM_DIR "/PODST/podst4.cdm");
 const QString kOtherClip =
     QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/clips/pal8_top_down.avi");
 constexpr int kClipFrames = 36;
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return f.readAll();
-}
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -131,7 +125,7 @@ private slots:
     void playingAgainReopensTheClipAndStartsFromTheFirstFrame() {
         QTemporaryDir dir;
         const QString path = dir.filePath("podst4.cdm");
-        write(path, contents(kClip));
+        write(path, ReadFile(kClip));
         control_->SetFileName(path);
         control_->SetState(TAVIControl::kPlaying);
         for (int i = 0; i < 5; ++i)
@@ -145,7 +139,7 @@ private slots:
         while (control_->Playing())
             control_->NextFrame();
         QCOMPARE(control_->FrameIndex(), kClipFrames - 1);
-        write(path, contents(kOtherClip));
+        write(path, ReadFile(kOtherClip));
         control_->SetState(TAVIControl::kPlaying);
         QCOMPARE(control_->FrameIndex(), 0);
         QCOMPARE(control_->size(), QSize(37, 21));
@@ -164,7 +158,7 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "Cannot open file";
         QTest::newRow("a text file")
             << QByteArray("Tu może być Twoja reklama!\n") << "not a RIFF AVI file";
-        QTest::newRow("cut short") << contents(kClip).left(5000) << "the file is cut short";
+        QTest::newRow("cut short") << ReadFile(kClip).left(5000) << "the file is cut short";
     }
 
     void aClipThatCannotBeOpenedShowsNothing() {

@@ -1,8 +1,8 @@
 // How the texts come out in the reader's own text boxes: a stored line that is a little
 // wider than its box wraps into a last row of a word or two, and a page full of those reads as
 // fragments.
-#include "../support/TestSupport.h"
 
+#include "../support/ReaderFixture.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
 #include "windows/Forms.h"
@@ -49,7 +49,7 @@ Wrapping wrappingIn(TRichEdit* box) {
 
 class TestTextLayout : public QObject {
     Q_OBJECT
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     void check(const QString& where, TRichEdit* box) {
         QVERIFY2(box && box->isVisible(), qPrintable(where));
@@ -66,10 +66,8 @@ class TestTextLayout : public QObject {
 
 private slots:
     void initTestCase() {
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>();
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
     }
     void cleanupTestCase() { reader_.reset(); }
 

@@ -7,6 +7,7 @@
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ProgramLibrary.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,10 +26,10 @@ struct Export {
     QByteArray errors;
 };
 
-Export exportTo(const QString& file) {
+Export exportTo(const QString& file,
+                const QString& programDir = QStringLiteral(KWARX_PROGRAM_DIR "/")) {
     QProcess program;
-    program.start(QStringLiteral(KWARX_PROGRAM_DIR "/kwarx"),
-                  {QStringLiteral("--export-epub"), file});
+    program.start(programDir + QStringLiteral("kwarx"), {QStringLiteral("--export-epub"), file});
     Export result;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -75,8 +76,10 @@ QByteArray entryNamed(const QList<Entry>& entries, const QString& name) {
 }
 
 QString unescaped(QString html) {
-    return html.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace(
-        "&amp;", "&");
+    return html.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&");
 }
 
 QString pageFile(int page) {
@@ -160,14 +163,16 @@ private slots:
             if (!line.trimmed().isEmpty())
                 stored << line;
         QCOMPARE(shown, stored);
-        QVERIFY(page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
+        QVERIFY(
+            page.contains(unescaped(InfoText(1).split(kInfoLineBreak).first()).toHtmlEscaped()));
     }
 
     // A photo as the viewer decodes it: the picture's own size, at most 256 colours.
     void aPhotoKeepsItsSizeAndPalette() {
         QImage png;
         QVERIFY(png.loadFromData(entryNamed(entries_, "OEBPS/images/photo8.png"), "PNG"));
-        const QImage decoded = DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
+        const QImage decoded =
+            DecodeJpegFile(QStringLiteral(KWARX_PROGRAM_DIR "/PHOTOS/photo8.cdm"));
         QCOMPARE(png.size(), decoded.size());
         QCOMPARE(png.format(), QImage::Format_Indexed8);
         QVERIFY(png.colorCount() <= 256);
@@ -200,6 +205,32 @@ private slots:
             QVERIFY(!QFile::exists(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"file.txt", "folder"}));
+    }
+
+    // Without a whole zip plugin beside the program there is no book, and the reason is told.
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("cut in half") << "half";
+        QTest::newRow("text") << "text";
+    }
+    void aMissingOrDamagedZipPluginGivesStatusOneAndNoFile() {
+        QFETCH(QString, damage);
+        ProgramDirCopy program;
+        const QString plugin = ZipLibraryName();
+        const QByteArray whole = ReadFile(program.path() + plugin);
+        QVERIFY(whole.size() > 4096);
+        program.remove(plugin);
+        if (damage == "half")
+            program.write(plugin, whole.left(whole.size() / 2));
+        if (damage == "text")
+            program.write(plugin, "To nie jest biblioteka.\n");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kwarx1.epub"));
+        const Export made = exportTo(path, program.path());
+        QCOMPARE(made.status, 1);
+        QVERIFY2(made.errors.contains("zip library cannot be loaded"), made.errors.constData());
+        QVERIFY(!QFile::exists(path));
     }
 };
 

@@ -1,9 +1,9 @@
 // The settings file on any bytes: read as the options window reads it, never failing on its
 // content.
 #include "MemoryFile.h"
+#include "content/SettingsFile.h"
 #include "platform/AssetFileOpen.h"
 #include "platform/WholeFile.h"
-#include "windows/SettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MemoryFile file(data, size);

@@ -1,5 +1,5 @@
-#include "../support/TestSupport.h"
 
+#include "../support/ReaderFixture.h"
 #include "components/TBanner.h"
 #include "components/TGradPan.h"
 #include "components/TMSOfficeCaption.h"
@@ -18,13 +18,12 @@
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
 private slots:
     void init() {
-        reader_ = std::make_unique<ReaderUnderTest>();
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
+        reader_ = std::make_unique<ReaderFixture>();
+        QVERIFY(reader_->started());
     }
     void cleanup() { reader_.reset(); }
 

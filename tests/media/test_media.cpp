@@ -1,5 +1,6 @@
 // The generated media, checked by content: every asset file of the program directory, the
 // pictures stored inside the program and the fixtures of the other tests.
+#include "../support/TestFiles.h"
 #include "avi_probe.h"
 #include "jpeg_probe.h"
 #include "music_level.h"
@@ -28,13 +29,6 @@ namespace {
 const QString kProgramDir = QStringLiteral(KWARX_PROGRAM_DIR);
 const QString kFixturesDir = QStringLiteral(KWARX_FIXTURES_DIR);
 const QString kPicturesDir = QStringLiteral(KWARX_PICTURES_DIR);
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QStringList photoNames() {
     QStringList names;
@@ -192,7 +186,7 @@ void TestMedia::assetFilesAreOfTheirKind_data() {
 void TestMedia::assetFilesAreOfTheirKind() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    const QByteArray file = contents(kProgramDir + "/" + name);
+    const QByteArray file = ReadFile(kProgramDir + "/" + name);
     QVERIFY2(!file.isEmpty(), qPrintable(name + " is missing or empty"));
     QString error;
     if (kind == "jpeg") {
@@ -237,7 +231,7 @@ void TestMedia::titlePicturesHaveTheirSizes() {
     QFETCH(int, height);
     JpegHeader header;
     QString error;
-    QVERIFY2(readJpegHeader(contents(kProgramDir + "/" + name), &header, &error),
+    QVERIFY2(readJpegHeader(ReadFile(kProgramDir + "/" + name), &header, &error),
              qPrintable(error));
     QCOMPARE(header.width, width);
     QCOMPARE(header.height, height);
@@ -255,7 +249,7 @@ void TestMedia::jpegsDecodeLikeTheReader_data() {
 
 void TestMedia::jpegsDecodeLikeTheReader() {
     QFETCH(QString, name);
-    const QByteArray file = contents(kProgramDir + "/" + name);
+    const QByteArray file = ReadFile(kProgramDir + "/" + name);
     JpegHeader header;
     QString error;
     QVERIFY2(readJpegHeader(file, &header, &error), qPrintable(error));
@@ -275,7 +269,7 @@ void TestMedia::photosCoverTheViewersCases() {
     for (const QString& name : photoNames()) {
         JpegHeader h;
         QString error;
-        QVERIFY2(readJpegHeader(contents(kProgramDir + "/" + name), &h, &error), qPrintable(error));
+        QVERIFY2(readJpegHeader(ReadFile(kProgramDir + "/" + name), &h, &error), qPrintable(error));
         larger = larger || (h.width > 1920 && h.height > 1080);
         smaller = smaller || (h.width < 427 && h.height < 273);
         grey = grey || h.components == 1;
@@ -302,7 +296,7 @@ void TestMedia::soundEffectsAreShortCleanPcm() {
     RiffChunk root;
     QString error;
     QVERIFY2(
-        readRiff(contents(kProgramDir + QString("/DZWIEK/dzwiek%1.dmd").arg(n)), &root, &error),
+        readRiff(ReadFile(kProgramDir + QString("/DZWIEK/dzwiek%1.dmd").arg(n)), &root, &error),
         qPrintable(error));
     const RiffChunk* format = root.child("fmt ");
     const RiffChunk* data = root.child("data");
@@ -351,7 +345,7 @@ void TestMedia::clipsAreSilentPaletteVideo() {
     QFETCH(QByteArray, frameId);
     AviProbe clip;
     QString error;
-    QVERIFY2(probeAvi(contents(path), &clip, &error), qPrintable(error));
+    QVERIFY2(probeAvi(ReadFile(path), &clip, &error), qPrintable(error));
     QCOMPARE(clip.streams, 1u);
     QCOMPARE(clip.streamLists, 1);
     QCOMPARE(clip.streamType, QByteArray("vids"));
@@ -388,9 +382,9 @@ void TestMedia::clipsAreSilentPaletteVideo() {
 void TestMedia::compressedClipShowsTheSameFramesAsTheFixture() {
     AviProbe rle, raw;
     QString error;
-    QVERIFY2(probeAvi(contents(kProgramDir + "/PODST/podst4.cdm"), &rle, &error),
+    QVERIFY2(probeAvi(ReadFile(kProgramDir + "/PODST/podst4.cdm"), &rle, &error),
              qPrintable(error));
-    QVERIFY2(probeAvi(contents(kFixturesDir + "/clip_rgb.avi"), &raw, &error), qPrintable(error));
+    QVERIFY2(probeAvi(ReadFile(kFixturesDir + "/clip_rgb.avi"), &raw, &error), qPrintable(error));
     QCOMPARE(rle.palette, raw.palette);
     QCOMPARE(rle.frames.size(), raw.frames.size());
     std::vector<uint8_t> previous;
@@ -421,7 +415,7 @@ void TestMedia::musicHasItsLength() {
     QFETCH(double, longest);
     SmfFile smf;
     QString error;
-    QVERIFY2(readSmf(contents(path), &smf, &error), qPrintable(error));
+    QVERIFY2(readSmf(ReadFile(path), &smf, &error), qPrintable(error));
     const double seconds = secondsAt(smf, endTick(smf));
     QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString("%1 s").arg(seconds)));
 
@@ -446,7 +440,7 @@ void TestMedia::musicHasItsLength() {
 void TestMedia::themeIsArrangedForSeveralInstruments() {
     SmfFile smf;
     QString error;
-    QVERIFY2(readSmf(contents(kProgramDir + "/kwarx.dmd"), &smf, &error), qPrintable(error));
+    QVERIFY2(readSmf(ReadFile(kProgramDir + "/kwarx.dmd"), &smf, &error), qPrintable(error));
     QVERIFY(smf.tracks.size() >= 4); // the conductor and one track per instrument
     QSet<int> playing, programmed;
     for (const auto& track : smf.tracks)
@@ -473,7 +467,7 @@ void TestMedia::themeIsArrangedForSeveralInstruments() {
 void TestMedia::bassPlaysTheRootsOfTheChords() {
     SmfFile smf;
     QString error;
-    QVERIFY2(readSmf(contents(kProgramDir + "/kwarx.dmd"), &smf, &error), qPrintable(error));
+    QVERIFY2(readSmf(ReadFile(kProgramDir + "/kwarx.dmd"), &smf, &error), qPrintable(error));
     const std::vector<int> roots = rootsByBar();
     const uint32_t bar = ticksPerBar(smf);
     QCOMPARE(endTick(smf), uint32_t(roots.size()) * bar); // one chord for every bar played
@@ -649,7 +643,7 @@ void TestMedia::ffprobeReadsTheClips() {
     QVERIFY2(probe.readAllStandardError().isEmpty(), "ffprobe complained about the clip");
     AviProbe clip;
     QString error;
-    QVERIFY2(probeAvi(contents(path), &clip, &error), qPrintable(error));
+    QVERIFY2(probeAvi(ReadFile(path), &clip, &error), qPrintable(error));
     for (const QString& line :
          {QString("codec_type=video"), "codec_name=" + codec, QString("width=%1").arg(clip.width),
           QString("height=%1").arg(clip.height), QString("nb_read_frames=%1").arg(clip.totalFrames),
@@ -697,7 +691,7 @@ void TestMedia::generatorWritesTheSameBytesEveryRun() {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(first.path().size());
-        QVERIFY2(contents(path) == contents(second.path() + relative), qPrintable(relative));
+        QVERIFY2(ReadFile(path) == ReadFile(second.path() + relative), qPrintable(relative));
         ++files;
     }
     QCOMPARE(files, 21 + 14 + 2 + 7);

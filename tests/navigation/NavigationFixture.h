@@ -1,8 +1,6 @@
 #pragma once
 
-#include "../audio/FakeSequencer.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 
 #include "components/TToolbarButton97.h"
 #include "windows/Forms.h"
@@ -14,21 +12,14 @@
 #include <QTimer>
 #include <memory>
 
-// The whole reader on screen with the effects switched on (or off), its music device a fake
-// and its effects recorded.
+// The whole reader on screen and active with the effects switched on (or off), its music
+// device a fake and its effects recorded.
 class NavigationFixture {
 public:
-    explicit NavigationFixture(bool effectsOn = true) {
-        dir_.write("kwarx.cfg", effectsOn ? "TRUE\r\nTRUE\r\n" : "TRUE\r\nFALSE\r\n");
-        reader_ = std::make_unique<ReaderUnderTest>(dir_.path());
-        FORM1->Show();
-        FORM1->activateWindow();
-        QTest::qWaitForWindowActive(FORM1);
-        sound_.clear();
-    }
+    explicit NavigationFixture(bool effectsOn = true) : fixture_(setUp(dir_, effectsOn)) {}
 
-    ReaderUnderTest& reader() { return *reader_; }
-    RecordingSoundService& sound() { return sound_; }
+    ReaderUnderTest& reader() { return fixture_.reader(); }
+    RecordingSoundService& sound() { return fixture_.sound(); }
 
     QString effect(int n) const {
         return dir_.path() + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n);
@@ -45,10 +36,14 @@ public:
     }
 
 private:
+    static ReaderFixture::Setup setUp(ProgramDirCopy& dir, bool effectsOn) {
+        dir.write("kwarx.cfg", effectsOn ? "TRUE\r\nTRUE\r\n" : "TRUE\r\nFALSE\r\n");
+        return {
+            .programDir = dir.path(), .fakeMusic = true, .recordEffects = true, .activate = true};
+    }
+
     ProgramDirCopy dir_;
-    FakeSequencer music_;
-    RecordingSoundService sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    ReaderFixture fixture_;
 };
 
 // Presses a menu button the way the mouse does; `whileOpen` runs with the menu dropped down

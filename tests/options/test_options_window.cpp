@@ -1,7 +1,7 @@
 // The options window: its definition, how it opens over the main window and closes again,
 // and what its two switches do.
-#include "../support/TestSupport.h"
 
+#include "../support/ReaderFixture.h"
 #include "components/TBitCheckBox.h"
 #include "components/TMSOfficeCaption.h"
 #include "components/TToolbarButton97.h"
@@ -56,7 +56,7 @@ void withOptionsOpen(const std::function<void()>& whileOpen) {
 class TestOptionsWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramDirCopy> dir_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
 private slots:
     void initTestCase() {
@@ -64,10 +64,8 @@ private slots:
         dir_->remove("kwarx.cfg");
     }
     void init() {
-        reader_ = std::make_unique<ReaderUnderTest>(dir_->path());
+        reader_ = std::make_unique<ReaderFixture>(ReaderFixture::Setup{.programDir = dir_->path()});
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
     }
     void cleanup() { reader_.reset(); }
 

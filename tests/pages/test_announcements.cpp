@@ -1,10 +1,8 @@
 // "Ogłoszenia" and the announcement clip: each click opens the clip again and plays it once
 // from its first frame, before the button's effect and the page change; a clip that cannot be
 // opened leaves the page without it and says nothing.
-#include "../audio/FakeSequencer.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
 
+#include "../support/ReaderFixture.h"
 #include "components/TAVIControl.h"
 #include "components/TToolbarButton97.h"
 #include "content/AssetTable.h"
@@ -20,9 +18,7 @@
 class TestAnnouncements : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramDirCopy> dir_;
-    std::unique_ptr<FakeSequencer> music_;
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     TAVIControl* clip() const { return FORM1->AVIControl1; }
     void clickOgloszenia() {
@@ -33,26 +29,20 @@ class TestAnnouncements : public QObject {
     // The effects requested, by number.
     QList<int> effects() const {
         QList<int> numbers;
-        for (const QString& file : sound_->files())
+        for (const QString& file : reader_->sound().files())
             numbers << file.at(file.lastIndexOf(QStringLiteral(".dmd")) - 1).digitValue();
         return numbers;
     }
     void start() {
-        music_ = std::make_unique<FakeSequencer>();
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>(dir_->path());
+        reader_ = std::make_unique<ReaderFixture>(ReaderFixture::Setup{
+            .programDir = dir_->path(), .fakeMusic = true, .recordEffects = true});
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
-        sound_->clear();
     }
 
 private slots:
     void init() { dir_ = std::make_unique<ProgramDirCopy>(); }
     void cleanup() {
         reader_.reset();
-        sound_.reset();
-        music_.reset();
         dir_.reset();
     }
 
@@ -81,7 +71,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clip()->FrameIndex() >= 3, 10000);
 
         // Again on the page shown: from the first frame, the button's effect alone.
-        sound_->clear();
+        reader_->sound().clear();
         clickOgloszenia();
         QCOMPARE(effects(), QList<int>{2});
         QCOMPARE(clip()->FrameIndex(), 0);

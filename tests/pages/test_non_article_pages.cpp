@@ -1,8 +1,6 @@
 // The home, intro, links and announcements pages of the main window as the reader finds them.
-#include "../audio/FakeSequencer.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
 
+#include "../support/ReaderFixture.h"
 #include "components/TGradPan.h"
 #include "components/TJPEGImage.h"
 #include "components/TOskelButton.h"
@@ -40,30 +38,22 @@ QMap<QString, TLabel*> labelsOn(QWidget* page) {
 
 class TestNonArticlePages : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeSequencer> music_;
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
     QList<QUrl> opened_;
 
     QWidget* page(int n) const { return FORM1->STRONY->Page(n); }
 
 private slots:
     void init() {
-        music_ = std::make_unique<FakeSequencer>();
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>(
+            ReaderFixture::Setup{.fakeMusic = true, .recordEffects = true});
         QVERIFY(reader_->started());
         opened_.clear();
         InstallUrlOpener([this](const QUrl& url) { opened_.append(url); });
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
-        sound_->clear();
     }
     void cleanup() {
         InstallUrlOpener(nullptr);
         reader_.reset();
-        sound_.reset();
-        music_.reset();
     }
 
     void homeLabels_data() {
@@ -161,7 +151,7 @@ private slots:
             QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));
         }
         QCOMPARE(FORM1->STRONY->PageIndex(), 0);
-        QVERIFY(sound_->requests().isEmpty());
+        QVERIFY(reader_->sound().requests().isEmpty());
         QVERIFY(reader_->boxes().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -260,19 +250,19 @@ private slots:
             QTest::mouseClick(off, Qt::LeftButton);
             QCOMPARE(off->cursor().shape(), Qt::ArrowCursor);
         }
-        QVERIFY(sound_->requests().isEmpty());
+        QVERIFY(reader_->sound().requests().isEmpty());
     }
 
     void aLinkClickedOnItsPage() {
         FORM1->ShowPage(37);
-        sound_->clear();
+        reader_->sound().clear();
         TUrlLabel* l = FORM1->UrlLabels[23];
         QTest::mousePress(l, Qt::LeftButton, {}, QPoint(4, 5));
         QCOMPARE(l->TextColor(), QColor(128, 0, 128));
         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(4, 5));
         QCOMPARE(l->TextColor(), QColor(0, 0, 255));
         QCOMPARE(opened_, QList<QUrl>{QUrl(Links()[23].target)});
-        QVERIFY(sound_->requests().isEmpty()); // the links make no sound
+        QVERIFY(reader_->sound().requests().isEmpty()); // the links make no sound
         QVERIFY(reader_->boxes().isEmpty());
         QCOMPARE(FORM1->STRONY->PageIndex(), 37);
     }

@@ -1,9 +1,7 @@
 // The home, intro, tips, links and announcements pages as a real X server shows them: each page is
 // taken from the screen, saved beside the test (page_NN.png) for a person to look at, and
 // checked for the parts a reader sees first.
-#include "../audio/FakeSequencer.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 #include "../support/XvfbSession.h"
 
 #include "components/TAVIControl.h"
@@ -39,9 +37,7 @@ int pixelsNear(const QImage& shot, const QRect& rect, const QColor& colour, int 
 
 class TestPagesOnScreen : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeSequencer> music_;
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     // Page `n` as the screen shows it, in the page's own coordinates.
     QImage shoot(int n) {
@@ -59,18 +55,11 @@ class TestPagesOnScreen : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(TestXvfb().running(), "no Xvfb");
-        music_ = std::make_unique<FakeSequencer>();
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>(
+            ReaderFixture::Setup{.fakeMusic = true, .recordEffects = true});
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
     }
-    void cleanupTestCase() {
-        reader_.reset();
-        sound_.reset();
-        music_.reset();
-    }
+    void cleanupTestCase() { reader_.reset(); }
 
     void home() {
         const QImage shot = shoot(0);

@@ -1,9 +1,7 @@
 // The tips corner: the list of games, the tip that follows the selection, its sounds, and
 // the state the page keeps while the reader is elsewhere.
 #include "../actions/FakeSaveChooser.h"
-#include "../audio/FakeSequencer.h"
-#include "../support/RecordingSoundService.h"
-#include "../support/TestSupport.h"
+#include "../support/ReaderFixture.h"
 
 #include "components/TGradPan.h"
 #include "components/TOskelButton.h"
@@ -26,15 +24,13 @@
 
 class TestTipsBrowser : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeSequencer> music_;
-    std::unique_ptr<RecordingSoundService> sound_;
-    std::unique_ptr<ReaderUnderTest> reader_;
+    std::unique_ptr<ReaderFixture> reader_;
 
     TComboBox* combo() const { return FORM1->ComboBox1; }
     int tipShown() const { return FORM1->Tipsy->PageIndex(); }
     int tipEffects() const {
         int n = 0;
-        for (const QString& file : sound_->files()) {
+        for (const QString& file : reader_->sound().files()) {
             if (!file.endsWith(QStringLiteral("DZWIEK/dzwiek4.dmd")))
                 return -1; // some other sound
             ++n;
@@ -54,20 +50,13 @@ class TestTipsBrowser : public QObject {
 
 private slots:
     void init() {
-        music_ = std::make_unique<FakeSequencer>();
-        sound_ = std::make_unique<RecordingSoundService>();
-        reader_ = std::make_unique<ReaderUnderTest>();
+        reader_ = std::make_unique<ReaderFixture>(
+            ReaderFixture::Setup{.fakeMusic = true, .recordEffects = true});
         QVERIFY(reader_->started());
-        FORM1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FORM1));
         FORM1->ShowPage(36);
-        sound_->clear();
+        reader_->sound().clear();
     }
-    void cleanup() {
-        reader_.reset();
-        sound_.reset();
-        music_.reset();
-    }
+    void cleanup() { reader_.reset(); }
 
     void atStart() {
         const QStringList games = {"Blood 2 (pełna wersja)",
@@ -173,7 +162,7 @@ private slots:
 
     void erasingTheTextKeepsTheTip() {
         chooseFromTheList(3);
-        sound_->clear();
+        reader_->sound().clear();
         combo()->setFocus();
         combo()->lineEdit()->selectAll();
         QTest::keyClick(combo(), Qt::Key_Backspace);
@@ -195,24 +184,26 @@ private slots:
         combo()->setFocus();
         combo()->lineEdit()->clear();
         QTest::keyClicks(combo(), typed);
-        sound_->clear();
+        reader_->sound().clear();
         QTest::keyClick(combo(), Qt::Key_Return);
         QTest::keyClick(combo()->lineEdit(), Qt::Key_Enter);
         QCOMPARE(combo()->count(), 20);
         QCOMPARE(combo()->Text(), typed);
         QCOMPARE(tipShown(), tip);
-        QVERIFY(sound_->requests().isEmpty());
+        QVERIFY(reader_->sound().requests().isEmpty());
     }
 
     void effectsOffStillShowTheTip() {
         ProgramDirCopy dir;
         dir.write("kwarx.cfg", "TRUE\r\nFALSE\r\n");
         reader_.reset();
-        reader_ = std::make_unique<ReaderUnderTest>(dir.path());
+        reader_ = std::make_unique<ReaderFixture>(ReaderFixture::Setup{
+            .programDir = dir.path(), .fakeMusic = true, .recordEffects = true});
+        QVERIFY(reader_->started());
         FORM1->ShowPage(36);
         chooseFromTheList(12);
         QCOMPARE(tipShown(), 12);
-        QVERIFY(sound_->requests().isEmpty());
+        QVERIFY(reader_->sound().requests().isEmpty());
     }
 
     // Saving writes the tip chosen, byte for byte as stored, and nothing when cancelled.
@@ -231,9 +222,7 @@ private slots:
         QStringEncoder cp1250("windows-1250");
         for (const QString& line : FORM1->TextBox("RichEdit38")->Lines())
             expected += QByteArray(cp1250.encode(line)) + "\r\n";
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), expected);
+        QCOMPARE(ReadFile(saved), expected);
         QVERIFY(FORM1->TextBox("RichEdit38")->Lines() != FORM1->TextBox("RichEdit37")->Lines());
         QVERIFY(reader_->boxes().isEmpty());
     }

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "AviBuilder.h"
 #include "platform/AssetFileOpen.h"
 #include "platform/AviClip.h"
@@ -14,13 +15,6 @@ using namespace avi;
 namespace {
 
 const QString kClipsDir = QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/clips/");
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return f.readAll();
-}
 
 // A frame as rows of colour letters, top row first.
 QStringList letters(const QImage& frame) {
@@ -200,7 +194,7 @@ private slots:
         const AviClip clip = OpenAviClip(kClipsDir + name + ".avi");
         QCOMPARE(clip.size, QSize(37, 21));
         QCOMPARE(clip.frameIntervalUs, 100000);
-        const QByteArray rgb = contents(kClipsDir + reference + ".rgb");
+        const QByteArray rgb = ReadFile(kClipsDir + reference + ".rgb");
         const qsizetype frameBytes = 37 * 21 * 3;
         QCOMPARE(clip.frameCount, rgb.size() / frameBytes);
         const QList<QImage> frames = allFrames(clip);
@@ -216,7 +210,7 @@ private slots:
     void damagedClipsAreRefused_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
-        const QByteArray good = contents(KWARX_PROGRAM_DIR "/PODST/podst4.cdm");
+        const QByteArray good = ReadFile(KWARX_PROGRAM_DIR "/PODST/podst4.cdm");
         const QByteArray frame = chunk("00dc", bytes({4, 1, 0, 1}));
 
         QTest::newRow("a text file")

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "platform/Error.h"
 #include "platform/JpegDecoder.h"
 
@@ -29,8 +30,8 @@ QByteArray goodJpeg(int width, int height) {
 }
 
 QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFile(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") +
+                    QLatin1String(name));
 }
 
 // The same file with the frame header claiming another size.

@@ -52,8 +52,3 @@ qint64 TellingReader::peakMegabytes() const {
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
     return -1;
 }
-
-QByteArray ContentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}

@@ -36,5 +36,3 @@ private:
     QProcess process_;
     QStringList boxes_;
 };
-
-QByteArray ContentOf(const QString& path);

@@ -3,14 +3,11 @@
 #include "app/Startup.h"
 #include "vcl/TApplication.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    PrepareScaling();
-    QApplication qt(argc, argv);
-    return RunReader([](TApplication& application) {
-        application.SetErrorPresenter([](const QString&, const QString& text) {
+    return RunReaderProgram(argc, argv, [](ReaderSession& session) {
+        session.Application().SetErrorPresenter([](const QString&, const QString& text) {
             std::printf("BOX %s\n", text.toUtf8().constData());
             std::fflush(stdout);
         });

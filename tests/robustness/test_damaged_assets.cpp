@@ -126,12 +126,23 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
 bool anySound(const QString& rawFile) {
     if (!QFileInfo::exists(rawFile))
         return false; // no audio device was opened
-    const QByteArray bytes = ContentOf(rawFile);
+    const QByteArray bytes = ReadFile(rawFile);
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / 2; ++i)
         if (std::abs(samples[i]) > 64)
             return true;
     return false;
+}
+
+// Gives the effect that has just been asked for its time on the audio device: returns once
+// the recording holds sound, or once it has run on for longer than the effect lasts with
+// nothing heard. With no recording no device was opened, and nothing can come.
+void awaitTheEffect(const QString& rawFile) {
+    if (!QFileInfo::exists(rawFile))
+        return;
+    constexpr qint64 kBytesPerSecond = 44100 * 2 * 2; // the device's rate, 16-bit stereo
+    const qint64 until = QFileInfo(rawFile).size() + kBytesPerSecond * 8 / 10;
+    WaitFor([&] { return QFileInfo(rawFile).size() >= until || anySound(rawFile); });
 }
 
 } // namespace
@@ -172,7 +183,8 @@ private slots:
             ClickAt(TestXvfb().display(), options.topLeft() + QPoint(3 + 88 + 44, 22 + 96 + 12)));
         if (!WaitFor([&] { return FindWindow(TestXvfb().display(), kOptionsTitle).isEmpty(); }))
             QFAIL(("\"Akceptuj\" left the options window open; " + reader.describe()).constData());
-        QTest::qWait(800);
+        if (want.heard)
+            awaitTheEffect(sound);
         const qint64 megabytes = reader.peakMegabytes();
         QVERIFY2(megabytes < kMostMegabytes, qPrintable(QString::number(megabytes)));
 
@@ -182,7 +194,7 @@ private slots:
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), want.settingsAfter);
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), want.settingsAfter);
         if (want.heard)
             QCOMPARE(anySound(sound), *want.heard);
     }

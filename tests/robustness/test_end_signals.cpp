@@ -52,7 +52,7 @@ private slots:
             QFAIL(("the signal did not end the program; " + reader.describe()).constData());
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), QByteArray("TRUE\r\nTRUE\r\n"));
     }
 
     // The error box of a picture that cannot be read stands over the splash when the signal
@@ -72,13 +72,13 @@ private slots:
             QFAIL(("the signal did not end the program; " + reader.describe()).constData());
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
-        QCOMPARE(ContentOf(dir.path() + "kwarx.cfg"), QByteArray("FALSE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(dir.path() + "kwarx.cfg", "<no file>"), QByteArray("FALSE\r\nTRUE\r\n"));
     }
 
     // The X server goes, as at a logout: the settings are written before the program ends. A
     // settings file in a form of its own tells the writing from the reading.
     void writesItsSettingsWhenTheDisplayGoes() {
-        auto server = std::make_unique<XvfbSession>();
+        auto server = std::make_unique<XvfbServer>();
         QVERIFY(server->running());
         ProgramCopy program;
         QVERIFY(program.write(QStringLiteral("kwarx.cfg"), "no\nno\n"));
@@ -100,7 +100,8 @@ private slots:
             QFAIL("the program did not end when its display went");
         }
         QVERIFY2(shown, described.constData());
-        QCOMPARE(ContentOf(program.path("kwarx.cfg")), QByteArray("FALSE\r\nFALSE\r\n"));
+        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"),
+                 QByteArray("FALSE\r\nFALSE\r\n"));
     }
 };
 

@@ -1,6 +1,7 @@
 // A program killed while it writes its settings: the file holds the old bytes or the new
 // ones, never anything else, and at most one file is left beside it, which the next write
 // takes away.
+#include "../support/TestFiles.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
@@ -27,9 +28,7 @@ private slots:
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished(5000));
 
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
+            const QByteArray bytes = ReadFile(path, "<no file>");
             QVERIFY2(bytes == on || bytes == off, bytes.constData());
             const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
             QVERIFY2(left.size() <= 2, qPrintable(left.join(u' ')));

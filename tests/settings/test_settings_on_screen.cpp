@@ -65,11 +65,6 @@ QRect windowTitled(const QString& title) {
     return FindWindow(TestXvfb().display(), title);
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
 } // namespace
 
 class TestSettingsOnScreen : public QObject {
@@ -114,7 +109,8 @@ private slots:
             QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
             QCOMPARE(reader.process().exitCode(), 0);
         }
-        QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));
+        QCOMPARE(ReadFile(programDir + "/kwarx.cfg", "<no file>"),
+                 QByteArray("FALSE\r\nFALSE\r\n"));
         QVERIFY(!QFile::exists(elsewhere.filePath("kwarx.cfg")));
 
         // The next start, from the same other folder, shows the choice the reader made.
@@ -138,7 +134,8 @@ private slots:
                 QFAIL(("the close box did not end the program; " + reader.describe()).constData());
             QCOMPARE(reader.process().exitCode(), 0);
         }
-        QCOMPARE(contentOf(programDir + "/kwarx.cfg"), QByteArray("FALSE\r\nFALSE\r\n"));
+        QCOMPARE(ReadFile(programDir + "/kwarx.cfg", "<no file>"),
+                 QByteArray("FALSE\r\nFALSE\r\n"));
     }
 };
 

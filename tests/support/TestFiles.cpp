@@ -35,9 +35,9 @@ void ProgramDirCopy::write(const QString& relative, const QByteArray& bytes) {
         file.write(bytes);
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : ifUnreadable;
 }
 
 bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& content) {

@@ -17,8 +17,9 @@ private:
     QTemporaryDir dir_;
 };
 
-// Reads a whole file; empty when it cannot be read.
-QByteArray ReadFile(const QString& path);
+// Reads a whole file; `ifUnreadable` (empty unless told) when it cannot be read, e.g. to tell a
+// missing file from an empty one.
+QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable = {});
 
 // Puts at `path` a thing of one of these kinds, as a reader may find in place of its file:
 // "file" (holding `content`), "sparse" (`content`, then grown to 1 GiB of nothing), "folder",

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
-#include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
 #include "vcl/TApplication.h"
 
@@ -22,20 +21,17 @@ ReaderUnderTest::ReaderUnderTest(const QString& programDir) : timers_(std::make_
     const QString dir = copy_ ? copy_->path() : programDir;
     OverrideProgramFileName(dir + QStringLiteral("kwarx"));
     // As the program makes them, and with the audio library of that program directory.
-    audio_ = std::make_unique<ProgramAudio>();
-    application_ = std::make_unique<TApplication>();
-    application_->SetErrorPresenter([this](const QString& title, const QString& text) {
+    session_ = std::make_unique<ReaderSession>();
+    session_->Application().SetErrorPresenter([this](const QString& title, const QString& text) {
         boxes_.append({title, text});
     });
-    PrepareUserInterface();
-    started_ = StartUp();
+    started_ = session_->StartUp();
 }
 
 ReaderUnderTest::~ReaderUnderTest() {
     timers_.reset();
     currentTimers = nullptr;
-    application_->DestroyForms();
-    application_.reset();
+    session_.reset();
     OverrideProgramFileName(QString());
 }
 

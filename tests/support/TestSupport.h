@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-class ProgramAudio;
-class TApplication;
+class ReaderSession;
 
 // The error boxes shown while a test runs, instead of real message boxes.
 struct ShownBox {
@@ -32,9 +31,8 @@ public:
 
 private:
     std::unique_ptr<ProgramDirCopy> copy_;
-    std::unique_ptr<ProgramAudio> audio_; // outlives the windows that play through it
-    std::unique_ptr<QObject> timers_;     // owns the WhenIdle timers, which end with the reader
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<ReaderSession> session_;
+    std::unique_ptr<QObject> timers_; // owns the WhenIdle timers, which end with the reader
     QList<ShownBox> boxes_;
     bool started_ = false;
 };

@@ -2,41 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <unistd.h>
-
-XvfbSession::XvfbSession() {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return;
-    server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start();
-    ::close(fds[1]);
-    if (!server_.waitForStarted(5000)) {
-        ::close(fds[0]);
-        return;
-    }
-    QByteArray number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(fds[0]);
-    if (!number.isEmpty())
-        display_ = QLatin1Char(':') + QString::fromLatin1(number);
-}
-
-XvfbSession::~XvfbSession() {
-    if (server_.state() != QProcess::NotRunning) {
-        server_.terminate();
-        if (!server_.waitForFinished(3000))
-            server_.kill();
-        server_.waitForFinished(1000);
-    }
-}
 
 namespace {
 
@@ -144,15 +109,15 @@ bool PressKey(const QString& display, const QString& key) {
 }
 
 namespace {
-std::unique_ptr<XvfbSession> testXvfb;
+std::unique_ptr<XvfbServer> testXvfb;
 }
 
-XvfbSession& TestXvfb() {
+XvfbServer& TestXvfb() {
     return *testXvfb;
 }
 
-void SetTestXvfb(std::unique_ptr<XvfbSession> session) {
-    testXvfb = std::move(session);
+void SetTestXvfb(std::unique_ptr<XvfbServer> server) {
+    testXvfb = std::move(server);
 }
 
 ReaderProcess::ReaderProcess(const QString& programDir, const QString& currentDir) {

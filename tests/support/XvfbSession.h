@@ -1,4 +1,9 @@
+// A test's session on an Xvfb server of its own: the server of the test program, the real
+// program started on it, and the tools that look at its windows and act on them as a reader
+// does (xwininfo, xdotool).
 #pragma once
+
+#include "XvfbServer.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -7,20 +12,6 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-
-// An Xvfb server of the test's own on a free display, ended with the session. It keeps its
-// state when its last client leaves, so a program started right after another finds it.
-class XvfbSession {
-public:
-    XvfbSession();
-    ~XvfbSession();
-    bool running() const { return !display_.isEmpty(); }
-    QString display() const { return display_; } // e.g. ":12"
-
-private:
-    QProcess server_;
-    QString display_;
-};
 
 // The geometry of the top-level window with this exact title on `display`, or an empty rect.
 QRect FindWindow(const QString& display, const QString& title);
@@ -46,13 +37,13 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 20000);
 QRect OpenOptionsWithF2(const QRect& main);
 
 // The server of a test program run by RunUnderXvfb.
-XvfbSession& TestXvfb();
-void SetTestXvfb(std::unique_ptr<XvfbSession> session);
+XvfbServer& TestXvfb();
+void SetTestXvfb(std::unique_ptr<XvfbServer> server);
 
 // The main function of a test program whose test class drives real programs in an Xvfb
 // server of its own; the test itself is a client of that server too, so it can look at it.
 template <class Test, class App = QGuiApplication> int RunUnderXvfb(int argc, char** argv) {
-    SetTestXvfb(std::make_unique<XvfbSession>());
+    SetTestXvfb(std::make_unique<XvfbServer>());
     if (TestXvfb().running()) {
         qputenv("DISPLAY", TestXvfb().display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -1,4 +1,4 @@
-#include "vcl/FontFolders.h"
+#include "platform/FontFolders.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -15,14 +15,6 @@
 // exists: no Qt object may be made there, or Qt would take that thread for its main one.
 
 namespace {
-
-// Debian's fonts-liberation2 (Liberation Sans) and fonts-dejavu-core (DejaVu Sans).
-constexpr const char* kFolders[] = {
-    "/usr/share/fonts/truetype/liberation2",
-    "/usr/share/fonts/truetype/dejavu",
-};
-// Asking the library for its configuration file would load that configuration first.
-constexpr char kSystemConfiguration[] = "/etc/fonts/fonts.conf";
 
 // The configuration's text without its <dir> elements, the folders it scans.
 std::string withoutFolders(std::string text) {
@@ -50,7 +42,6 @@ constexpr const char* kFamilyRules[] = {
     "69-unifont.conf",        "80-delicious.conf",
 };
 constexpr const char* kFamilyRulePrefixes[] = {"57-dejavu-", "58-dejavu-", "61-urw-"};
-constexpr char kRulesFolder[] = "/etc/fonts/conf.d";
 
 bool choosesFamiliesOnly(const std::string& name) {
     for (const char* rule : kFamilyRules)
@@ -64,15 +55,15 @@ bool choosesFamiliesOnly(const std::string& name) {
 
 // The configuration with its rules folder replaced by the folder's files that bear on how a
 // font is drawn (hinting, smoothing, the user's own and the local rules), in the folder's order.
-std::string withRenderingRulesOnly(std::string text) {
+std::string withRenderingRulesOnly(std::string text, const std::string& rulesFolder) {
     const std::string folder = "<include ignore_missing=\"yes\">conf.d</include>";
     const size_t at = text.find(folder);
     std::error_code error;
-    if (at == std::string::npos || !std::filesystem::is_directory(kRulesFolder, error))
+    if (at == std::string::npos || !std::filesystem::is_directory(rulesFolder, error))
         return text;
     std::vector<std::string> names;
     try {
-        for (const auto& entry : std::filesystem::directory_iterator(kRulesFolder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(rulesFolder)) {
             const std::string name = entry.path().filename().string();
             if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) &&
                 name.size() > 5 && name.compare(name.size() - 5, 5, ".conf") == 0 &&
@@ -85,22 +76,38 @@ std::string withRenderingRulesOnly(std::string text) {
     std::sort(names.begin(), names.end());
     std::string rules;
     for (const std::string& name : names)
-        rules += "<include ignore_missing=\"yes\">" + std::string(kRulesFolder) + "/" + name +
-                 "</include>";
+        rules += "<include ignore_missing=\"yes\">" + rulesFolder + "/" + name + "</include>";
     return text.replace(at, folder.size(), rules);
 }
 
-// The system's configuration with the program's folders, its font caches loaded; null where
-// the system's own configuration is to stay.
-FcConfig* limitedConfiguration() {
+std::future<FcConfig*> reading;
+
+FcConfig* systemLimitedConfiguration() {
+    return LimitedFontConfiguration(SystemFontPlaces());
+}
+
+} // namespace
+
+const FontPlaces& SystemFontPlaces() {
+    static const FontPlaces places{
+        // Debian's fonts-liberation2 (Liberation Sans) and fonts-dejavu-core (DejaVu Sans).
+        {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/dejavu"},
+        // Asking the library for its configuration file would load that configuration first.
+        "/etc/fonts/fonts.conf",
+        "/etc/fonts/conf.d",
+    };
+    return places;
+}
+
+FcConfig* LimitedFontConfiguration(const FontPlaces& places) {
     std::string folders;
-    for (const char* folder : kFolders) {
+    for (const std::string& folder : places.fontFolders) {
         std::error_code error;
         if (!std::filesystem::is_directory(folder, error))
             return nullptr;
-        folders += std::string("<dir>") + folder + "</dir>";
+        folders += "<dir>" + folder + "</dir>";
     }
-    std::ifstream file(kSystemConfiguration, std::ios::binary);
+    std::ifstream file(places.systemConfiguration, std::ios::binary);
     if (!file)
         return nullptr;
     std::ostringstream contents;
@@ -110,7 +117,7 @@ FcConfig* limitedConfiguration() {
     if (end == std::string::npos)
         return nullptr;
     text.insert(end, folders);
-    text = withRenderingRulesOnly(text);
+    text = withRenderingRulesOnly(text, places.rulesFolder);
     FcConfig* config = FcConfigCreate();
     if (config && !(FcConfigParseAndLoadFromMemory(
                         config, reinterpret_cast<const FcChar8*>(text.c_str()), FcFalse) &&
@@ -121,18 +128,14 @@ FcConfig* limitedConfiguration() {
     return config;
 }
 
-std::future<FcConfig*> reading;
-
-} // namespace
-
 void StartLimitingFontFolders() {
     if (!reading.valid())
-        reading = std::async(std::launch::async, limitedConfiguration);
+        reading = std::async(std::launch::async, systemLimitedConfiguration);
 }
 
 void LimitFontFolders() {
     static const bool limited = [] {
-        FcConfig* config = reading.valid() ? reading.get() : limitedConfiguration();
+        FcConfig* config = reading.valid() ? reading.get() : systemLimitedConfiguration();
         if (!config)
             return false;
         FcConfigSetCurrent(config);

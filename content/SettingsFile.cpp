@@ -1,4 +1,4 @@
-#include "windows/SettingsFile.h"
+#include "content/SettingsFile.h"
 
 #include "platform/TextLines.h"
 

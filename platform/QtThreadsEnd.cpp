@@ -2,8 +2,8 @@
 // event threads) are waited for at the end only until they have finished their work, not
 // until they are gone: for a moment the ending thread alone holds its Qt data, and the
 // sanitizers' leak check at the program's exit, when it comes in that moment, reports that
-// data as leaked. Every test program has this file built in, and so has every reader of a
-// sanitized build; at exit it waits until those threads have ended.
+// data as leaked. The program of a sanitized build has this file built in, and so has every
+// test program; at exit it waits until those threads have ended.
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 // The text file reading and writing under the settings file: the line rules, the runtime's
 // input/output error messages, and files replaced in one piece.
 #include "../support/FileSizeLimit.h"
+#include "../support/TestFiles.h"
 #include "platform/Error.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
@@ -13,11 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readBack(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -174,7 +170,7 @@ private slots:
         if (!old.isEmpty())
             writeFile(path, old);
         ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");
-        QCOMPARE(readBack(path), QByteArray("TRUE\r\nTRUE\r\n"));
+        QCOMPARE(ReadFile(path, "<none>"), QByteArray("TRUE\r\nTRUE\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"kwarx.cfg"});
     }
@@ -221,7 +217,7 @@ private slots:
         }
         QCOMPARE(failure, message);
         if (setup != "folder")
-            QCOMPARE(readBack(dir.filePath("kwarx.cfg")), old);
+            QCOMPARE(ReadFile(dir.filePath("kwarx.cfg"), "<none>"), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"kwarx.cfg"});
     }

@@ -1,9 +1,11 @@
-// The entry point of the audio library, which the program loads on its audio thread.
+// The audio plugin, which the program loads on its audio thread.
 #include "platform/AudioDevices.h"
 #include "platform/AudioOutput.h"
 #include "platform/FluidSynthSequencer.h"
 #include "platform/MusicOrSilence.h"
 #include "platform/SdlSoundService.h"
+
+#include <QObject>
 
 namespace {
 
@@ -25,11 +27,14 @@ private:
 
 } // namespace
 
-extern "C" AudioDevices* kwarx_make_audio_devices(QThread* userInterface) noexcept {
-    try {
-        return new SdlAudioDevices(userInterface);
-    } catch (...) {
-        // No exception crosses a C entry point: no devices, and the program goes on silent.
-        return nullptr;
+class SdlAudioPlugin final : public QObject, public AudioPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KWARX_AUDIO_PLUGIN_IID)
+    Q_INTERFACES(AudioPlugin)
+public:
+    std::unique_ptr<AudioDevices> MakeDevices(QThread* userInterface) override {
+        return std::make_unique<SdlAudioDevices>(userInterface);
     }
-}
+};
+
+#include "AudioPlugin.moc"
