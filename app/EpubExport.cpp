@@ -3,6 +3,7 @@
 #include "content/EpubBook.h"
 #include "platform/ArchiveWriter.h"
 #include "platform/JpegDecoder.h"
+#include "platform/WholeFile.h"
 #include "vcl/TApplication.h"
 
 #include <QFile>
@@ -14,6 +15,8 @@ int ExportEpub(const QString& file) {
         std::fprintf(stderr, "kwarx: --export-epub needs the name of the book to write\n");
         return 1;
     }
+    // A book past the file-size limit fails as a full disk does.
+    LetOversizedWritesFail();
     const std::optional<QString> failure = TApplication::ErrorOf([&] {
         const std::unique_ptr<ArchiveWriter> book = NewZipArchive(file);
         for (const EpubFile& entry : EpubBookFiles(DecodeJpegFile))

@@ -28,6 +28,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
+#include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -163,6 +164,9 @@ int ReaderSession::Run() {
 }
 
 int RunReaderProgram(int& argc, char** argv, const std::function<void(ReaderSession&)>& adjust) {
+    // A save or the settings past the file-size limit, or into a pipe whose reader went, fail
+    // with their error box.
+    LetOversizedWritesFail();
     StartLimitingFontFolders();
     prepareScaling();
     preferQtEventLoop();

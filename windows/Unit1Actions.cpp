@@ -80,8 +80,8 @@ void TFORM1::ShowInfo(const QString& infoText) {
     ShowInformation(QString(infoText).replace(kInfoLineBreak, QStringLiteral("\n")));
 }
 
-// Every stored line followed by CR LF, in code page 1250. The file is written beside the
-// chosen one and put in its place only when complete, so a failed save keeps the old file.
+// Every stored line followed by CR LF, in code page 1250, written as a careful editor saves
+// (ReplaceWholeFile): a failed save keeps the old file, a link is saved through.
 void TFORM1::SavePageText(const TRichEdit* textBox) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({Zapisz, textBox});

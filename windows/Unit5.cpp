@@ -95,8 +95,9 @@ void TOpcje::FormCreate() {
     // Only a file is read: a folder, a named pipe or a device of that name counts as none.
     if (!IsRegularFile(settingsFile))
         return;
-    // Two lines always lie inside the start that is read; a huge file costs no more.
-    const Settings read = SettingsFromText(ReadFileStart(settingsFile, kSettingsReadLimit));
+    // Read as a stream, a little at a time: a huge file costs no memory, and no more time
+    // than its first 64 MiB take.
+    const Settings read = SettingsFromLines(OpenTextLines(settingsFile, kSettingsScanLimit));
     // Setting the switches changes their look only: no click handler runs.
     Muzyka->SetChecked(read.music);
     dzwiek->SetChecked(read.effects);

@@ -26,10 +26,14 @@ struct Export {
     QByteArray errors;
 };
 
+// The program in `programDir`, through `launcher` where one is given (prlimit and its options).
 Export exportTo(const QString& file,
-                const QString& programDir = QStringLiteral(KWARX_PROGRAM_DIR "/")) {
+                const QString& programDir = QStringLiteral(KWARX_PROGRAM_DIR "/"),
+                const QStringList& launcher = {}) {
     QProcess program;
-    program.start(programDir + QStringLiteral("kwarx"), {QStringLiteral("--export-epub"), file});
+    const QStringList command = QStringList(launcher) << programDir + QStringLiteral("kwarx")
+                                                      << QStringLiteral("--export-epub") << file;
+    program.start(command.first(), command.mid(1));
     Export result;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -189,6 +193,9 @@ private slots:
         QTest::newRow("under a regular file") << "file.txt/kwarx1.epub";
         QTest::newRow("in a folder that is not there") << "nowhere/kwarx1.epub";
         QTest::newRow("a folder") << "folder";
+        // A book larger than the file-size limit: a failed write, not a program ended by the
+        // system with half a book left behind.
+        QTest::newRow("past the file-size limit") << "kwarx1.epub";
     }
     void anUnwritableTargetGivesStatusOneAndNoFile() {
         QFETCH(QString, target);
@@ -198,7 +205,9 @@ private slots:
         file.close();
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         const QString path = dir.filePath(target);
-        const Export made = exportTo(path);
+        const Export made = exportTo(
+            path, QStringLiteral(KWARX_PROGRAM_DIR "/"),
+            target == "kwarx1.epub" ? QStringList{"prlimit", "--fsize=1000", "--"} : QStringList());
         QCOMPARE(made.status, 1);
         QVERIFY2(made.errors.contains(QFile::encodeName(path)), made.errors.constData());
         if (target != "folder")

@@ -102,6 +102,8 @@ private slots:
             "./usr/lib/kwarx/DZWIEK/dzwiek1.dmd",
             "./usr/lib/kwarx/PODST/podst4.cdm",
             "./usr/lib/kwarx/PHOTOS/photo11.cdm",
+            // The mark by which the program knows itself installed.
+            "./usr/lib/kwarx/" KWARX_INSTALLED_MARKER,
             "./usr/share/applications/" + kAppId + ".desktop",
             "./usr/share/metainfo/" + kAppId + ".metainfo.xml",
             "./usr/share/icons/hicolor/16x16/apps/" + kAppId + ".png",
@@ -130,9 +132,20 @@ private slots:
         QVERIFY2(lintian.ok, lintian.output.constData());
     }
 
+    // As an ordinary user, and as root, who may write the installed tree but must not: the
+    // settings go to the user's configuration folder, and nothing new is left under lib/kwarx/.
+    void startsFromThePathAndKeepsItsSettingsInTheUsersFolder_data() {
+        QTest::addColumn<bool>("runAsRoot");
+        QTest::newRow("an ordinary user") << false;
+        QTest::newRow("root") << true;
+    }
     void startsFromThePathAndKeepsItsSettingsInTheUsersFolder() {
+        QFETCH(bool, runAsRoot);
         QVERIFY(TestXvfb().running());
-        const QString root = work_.filePath("root");
+        const bool asRoot = ::geteuid() == 0;
+        if (runAsRoot && !asRoot)
+            QSKIP("the run as root needs root");
+        const QString root = work_.filePath(runAsRoot ? "root-for-root" : "root");
         const Run unpack =
             runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package_, root});
         QVERIFY2(unpack.ok, unpack.output.constData());
@@ -147,9 +160,8 @@ private slots:
 
         // The user's home, and a program directory that user may not write: as root the
         // program runs as `nobody`, otherwise the folder is made read-only.
-        const QString home = work_.filePath("home");
+        const QString home = work_.filePath(runAsRoot ? "root-home" : "home");
         QVERIFY(QDir().mkpath(home));
-        const bool asRoot = ::geteuid() == 0;
         QProcess reader;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
@@ -161,12 +173,12 @@ private slots:
         reader.setWorkingDirectory(home);
         reader.setProcessChannelMode(QProcess::ForwardedChannels);
         const QString programDir = root + "/usr/lib/kwarx";
-        if (asRoot) {
+        if (runAsRoot) {
+            // This process's own PATH is the one that finds a program to start.
+            reader.start(root + "/usr/bin/kwarx", {});
+        } else if (asRoot) {
             // Everything on the way readable, the home the user's own.
-            for (QString dir = root; dir != QDir::rootPath() && dir.size() > 1;
-                 dir = QFileInfo(dir).path())
-                QFile::setPermissions(dir,
-                                      QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther);
+            QVERIFY(OpenToOthers(root, work_.path()));
             QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
             // A sanitized build reads its leak suppressions at start: a copy that user can read,
             // wherever the checkout lies.
@@ -202,7 +214,7 @@ private slots:
             reader.waitForFinished(2000);
             QFAIL("the close box did not end the program");
         }
-        if (!asRoot)
+        if (!asRoot && !runAsRoot)
             QFile::setPermissions(programDir,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
