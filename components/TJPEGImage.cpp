@@ -23,9 +23,11 @@ void TJPEGImage::SetFileName(const QString& fileName) {
 }
 
 TJPEGImage::DecodedAhead TJPEGImage::DecodeAhead(const QString& fileName) {
-    DecodedAhead ahead{fileName.left(kMaxFileName), {}};
+    DecodedAhead ahead;
+    ahead.fileName = fileName.left(kMaxFileName);
     if (!ahead.fileName.isEmpty())
-        ahead.picture = std::async(std::launch::async, DecodeJpegFile, ahead.fileName);
+        ahead.picture = std::async(std::launch::async, DecodeJpegFileUnlessCancelled,
+                                   ahead.fileName, ahead.cancel.get_token());
     return ahead;
 }
 

@@ -16,6 +16,7 @@
 #include "content/IssueTexts.h"
 #include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
+#include "platform/Error.h"
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
@@ -246,12 +247,19 @@ void TFORM1::FormCreate() {
     for (TOskelButton* button : ActionButtons())
         if (button->isEnabled())
             button->setCursor(ScreenCursor(crHand));
-    // Decoded ahead at the first creation; a later one decodes anew.
+    // Decoded ahead at the first creation; a later one decodes anew. The first failure ends
+    // the handler, and the decodings of the pictures after it stop at once.
     auto ahead = std::exchange(picturesAhead_, {});
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        if (!ahead[i].picture.valid())
-            ahead[i].fileName = AssetFile(kPictureLoads[i].asset);
-        (this->*kPictureLoads[i].picture)->SetFileName(std::move(ahead[i]));
+    try {
+        for (size_t i = 0; i < ahead.size(); ++i) {
+            if (!ahead[i].picture.valid())
+                ahead[i].fileName = AssetFile(kPictureLoads[i].asset);
+            (this->*kPictureLoads[i].picture)->SetFileName(std::move(ahead[i]));
+        }
+    } catch (const Error&) {
+        for (TJPEGImage::DecodedAhead& picture : ahead)
+            picture.cancel.request_stop();
+        throw;
     }
 }
 
