@@ -12,13 +12,17 @@
 //                     picture decoders' threads and the audio's loading thread (the audio plugin,
 //                     the device, the sound font), then waits for the device; REDAKCJA, ZDJECIE,
 //                     Opcje, each with its creation handler; the splash hidden.
-//   Run               the system's end signals close the main window; the message loop shows
+//   Run               during start-up a system's end signal closes an open box and stops it;
+//                     after it the system's end signals close the main window, and the
+//                     session manager's requests and the loss of the display write the
+//                     settings; the message loop shows
 //                     FORM1, whose first activation starts the music (waiting for the sound font
 //                     to load); a second later the allocator gives freed memory back.
 //   the end           the windows are destroyed, then the application object, then the audio
 //                     (after its loading thread has ended).
 #include "app/Startup.h"
 
+#include "app/SessionEnd.h"
 #include "platform/EndSignals.h"
 #include "platform/FontFolders.h"
 #include "platform/FreedMemory.h"
@@ -118,30 +122,36 @@ ReaderSession::~ReaderSession() {
     audio_.reset();
 }
 
-bool ReaderSession::StartUp() {
+bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
     prepareFonts();
     application_->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));
-    const std::optional<QString> uncaught = TApplication::ErrorOf([this] {
-        application_->CreateForm(FORM1);
-        application_->CreateForm(REDAKCJA);
-        application_->CreateForm(ZDJECIE);
-        application_->CreateForm(Opcje);
+    const auto ending = [&] { return endRequested && endRequested(); };
+    const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
+        const std::function<void()> steps[] = {[this] { application_->CreateForm(FORM1); },
+                                               [this] { application_->CreateForm(REDAKCJA); },
+                                               [this] { application_->CreateForm(ZDJECIE); },
+                                               [this] { application_->CreateForm(Opcje); }};
+        for (const auto& step : steps)
+            if (!ending())
+                step();
     });
-    if (uncaught) {
+    if (uncaught && !ending())
         reportUncaught(*uncaught);
-        return false;
-    }
     START->Close();
-    return true;
+    return !uncaught && !ending();
 }
 
 int ReaderSession::Run() {
-    if (!StartUp())
-        return 1;
+    {
+        StartUpEndWatch endWatch;
+        if (!StartUp([&] { return endWatch.Requested(); }))
+            return endWatch.Requested() ? 0 : 1;
+    }
+    SaveSettingsAtTheSessionsEnd();
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });

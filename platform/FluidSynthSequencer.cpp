@@ -123,6 +123,10 @@ void FluidSynthSequencer::checkSoundFont() {
     fontState_.store(loadable ? SoundFont::Pending : SoundFont::Tried, std::memory_order_release);
 }
 
+bool FluidSynthSequencer::CanSound() const {
+    return output_.IsOpen() && synth_ != nullptr;
+}
+
 void FluidSynthSequencer::LoadSoundFont() {
     if (fontState_.load(std::memory_order_acquire) == SoundFont::Pending)
         loadSoundFont();

@@ -46,6 +46,9 @@ public:
     // nothing else; an open with a file waits until this has returned (the caller sees to it).
     // A failure here is raised by the next open.
     void LoadSoundFont();
+    // Whether the music can be heard: the audio device is open and the synthesizer made with its
+    // sound font.
+    bool CanSound() const;
 
     // The synthesizer's output level: the music about 20 dB under full scale, a little under
     // the effects and clear of clipping.

@@ -1,5 +1,7 @@
 #include "vcl/TPopupMenu.h"
 
+#include "vcl/Fonts.h"
+
 TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
     : QAction(parent), caption_(caption) {
     setObjectName(name);
@@ -9,6 +11,9 @@ TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& captio
 
 TPopupMenu::TPopupMenu(QWidget* parent, const QString& name) : QMenu(parent) {
     setObjectName(name);
+    // A menu is a window of its own, which takes no font from the window that owns it: the
+    // system's menu face.
+    setFont(MsSansSerifFont());
 }
 
 TMenuItem* TPopupMenu::Add(const QString& name, const QString& caption) {

@@ -1,5 +1,7 @@
 #include "vcl/TSaveDialog.h"
 
+#include "vcl/Fonts.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,6 +44,8 @@ public:
         dialog.setNameFilter(
             QStringLiteral("%1 (%2)").arg(question.filterName, question.filterPattern));
         dialog.setWindowModality(Qt::ApplicationModal);
+        // The system's dialog face, where the dialog is Qt's own.
+        dialog.setFont(MsSansSerifFont());
         dialog.selectFile(question.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

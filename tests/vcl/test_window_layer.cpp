@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
@@ -149,6 +150,33 @@ private slots:
             buttons[0]->click();
         });
         ShowErrorBox("Kwarx #1", "Cannot open file " + path + ".");
+        QVERIFY(looked);
+    }
+
+    // A short message starts beside the icon, however wide the caption makes the box; the box
+    // is transient for the window it comes over (here the splash of a start-up), and an
+    // iconified box comes back at once, since nothing else can be clicked while it is open.
+    void errorBoxStandsBesideTheIconOverItsWindow() {
+        app_->AdoptForm(Splash, std::make_unique<PlainForm>());
+        Splash->Show();
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            looked = true;
+            auto closeBox = qScopeGuard([box] { box->accept(); });
+            QCOMPARE(box->parentWidget(), static_cast<QWidget*>(Splash));
+            const QRect icon = box->findChild<QLabel*>("icon")->geometry();
+            const QRect text = box->findChild<QWidget*>("text")->geometry();
+            QVERIFY2(text.left() - icon.right() <= 16,
+                     qPrintable(QString("text at %1, icon ends at %2 in a box %3 wide")
+                                    .arg(text.left())
+                                    .arg(icon.right())
+                                    .arg(box->width())));
+            box->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(!box->isMinimized() && box->isVisible());
+        });
+        ShowErrorBox("Kwarx #1", "Empty input file.");
         QVERIFY(looked);
     }
 
