@@ -19,15 +19,6 @@ constexpr QPoint kClient(3, 22);
 constexpr QPoint kHackerButton(4 + 39, 264 + 11);
 constexpr QPoint kSaveButton(105 + 351 + 36, 432 + 12);
 
-bool typeText(const QString& text) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"), {"type", "--delay", "5", text});
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
-}
-
 // Shows the hacker page in the reader's main window `main`, presses its "Zapisz" and types
 // `path` into the save dialog.
 void saveTheHackerPage(const QRect& main, const QProcess& reader, const QString& path) {
@@ -39,7 +30,7 @@ void saveTheHackerPage(const QRect& main, const QProcess& reader, const QString&
         !WaitForWindow(TestXvfb().display(), QStringLiteral("Zachowaj jako"), reader).isEmpty(),
         "no save dialog");
     // The name field has the focus, its offered name chosen: typing replaces it.
-    QVERIFY(typeText(path));
+    QVERIFY(TypeText(TestXvfb().display(), path));
     QVERIFY(PressKey(TestXvfb().display(), QStringLiteral("Return")));
 }
 

@@ -24,15 +24,6 @@ constexpr QPoint kSaveButton(105 + 351 + 36, 432 + 12);
 // How the saved page begins: its first line in code page 1250, ended by CR LF.
 const QByteArray kPageStart = "PORADNIK HACKERA\r\n";
 
-bool typeText(const QString& text) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"), {"type", "--delay", "5", text});
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
-}
-
 bool giveToNobody(const QString& path) {
     return ::lchown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
 }
@@ -107,7 +98,7 @@ private slots:
         if (WaitForWindow(TestXvfb().display(), QStringLiteral("Zachowaj jako"), session.process())
                 .isEmpty())
             QFAIL(("no save dialog; " + session.describe()).constData());
-        QVERIFY(typeText(path));
+        QVERIFY(TypeText(TestXvfb().display(), path));
         QVERIFY(PressKey(TestXvfb().display(), QStringLiteral("Return")));
 
         QByteArray saved;
