@@ -225,7 +225,7 @@ private slots:
             QStringList expected;
             for (const MenuEntry& entry : kMenuEntries)
                 if (menuOfButton(caption) == QByteArray(entry.menu))
-                    expected.append(QString::fromUtf8(entry.caption));
+                    expected.append(QString::fromUtf8(entry.caption).trimmed());
             QCOMPARE(entries, expected);
         }
         QCOMPARE(menus, 5); // the five of menuOfButton
@@ -337,6 +337,8 @@ private slots:
                 QVERIFY2(!componentName.match(nameOf(node)).hasMatch() &&
                              !nameOf(node).contains(QLatin1Char('\\')),
                          qPrintable(nameOf(node)));
+                // Nor the blanks that some captions carry for their look.
+                QVERIFY2(nameOf(node) == nameOf(node).trimmed(), qPrintable(nameOf(node)));
                 const QString role = roleOf(node);
                 if (role == "image" || role == "animation") {
                     ++pictures;
