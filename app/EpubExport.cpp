@@ -3,17 +3,19 @@
 #include "content/EpubBook.h"
 #include "platform/ArchiveWriter.h"
 #include "platform/JpegDecoder.h"
+#include "platform/WholeFile.h"
 #include "vcl/TApplication.h"
 
 #include <QFile>
 #include <cstdio>
-#include <cstring>
 
 int ExportEpub(const QString& file) {
     if (file.isEmpty()) {
         std::fprintf(stderr, "kwarx: --export-epub needs the name of the book to write\n");
         return 1;
     }
+    // A book past the file-size limit fails as a full disk does.
+    LetOversizedWritesFail();
     const std::optional<QString> failure = TApplication::ErrorOf([&] {
         const std::unique_ptr<ArchiveWriter> book = NewZipArchive(file);
         for (const EpubFile& entry : EpubBookFiles(DecodeJpegFile))
@@ -27,11 +29,4 @@ int ExportEpub(const QString& file) {
     std::fprintf(stderr, "kwarx: cannot export the issue to %s: %s\n",
                  QFile::encodeName(file).constData(), failure->toLocal8Bit().constData());
     return 1;
-}
-
-std::optional<QString> EpubExportTarget(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-epub") == 0)
-            return i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
-    return std::nullopt;
 }

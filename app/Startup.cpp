@@ -14,18 +14,23 @@
 //                     constructor takes the pictures' decoders and waits for the device; then
 //                     REDAKCJA, ZDJECIE, Opcje, each adopted and its creation handler run in its
 //                     turn; the splash hidden.
-//   Run               the system's end signals close the main window; the message loop shows
+//   Run               during start-up a system's end signal closes an open box and stops it;
+//                     after it the system's end signals close the main window, and the
+//                     session manager's requests and the loss of the display write the
+//                     settings; the message loop shows
 //                     FORM1, whose first activation starts the music (waiting for the sound font
 //                     to load); a second later the allocator gives freed memory back.
 //   the end           the windows are destroyed, then the application object, then the audio
 //                     (after its loading thread has ended).
 #include "app/Startup.h"
 
+#include "app/SessionEnd.h"
 #include "platform/EndSignals.h"
 #include "platform/FontFolders.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramAudio.h"
 #include "platform/ProgramFile.h"
+#include "platform/WholeFile.h"
 #include "vcl/Fonts.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
@@ -119,7 +124,7 @@ ReaderSession::~ReaderSession() {
     audio_.reset();
 }
 
-bool ReaderSession::StartUp() {
+bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
     prepareFonts();
     application_->AdoptForm(START, std::make_unique<TSTART>());
     paintSplashNow();
@@ -130,29 +135,36 @@ bool ReaderSession::StartUp() {
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));
-    const std::optional<QString> uncaught = TApplication::ErrorOf([this] {
+    const auto ending = [&] { return endRequested && endRequested(); };
+    const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
         // The other windows' definitions read no file and raise no box: they are built while
         // the audio device is still opening, so that the main window waits less for it, and
         // each is adopted and its creation handler run in its turn, after the main window's.
         auto credits = std::make_unique<TREDAKCJA>();
         auto viewer = std::make_unique<TZDJECIE>();
         auto options = std::make_unique<TOpcje>();
-        application_->CreateForm(FORM1);
-        application_->CreateForm(REDAKCJA, std::move(credits));
-        application_->CreateForm(ZDJECIE, std::move(viewer));
-        application_->CreateForm(Opcje, std::move(options));
+        const std::function<void()> steps[] = {
+            [this] { application_->CreateForm(FORM1); },
+            [&] { application_->CreateForm(REDAKCJA, std::move(credits)); },
+            [&] { application_->CreateForm(ZDJECIE, std::move(viewer)); },
+            [&] { application_->CreateForm(Opcje, std::move(options)); }};
+        for (const auto& step : steps)
+            if (!ending())
+                step();
     });
-    if (uncaught) {
+    if (uncaught && !ending())
         reportUncaught(*uncaught);
-        return false;
-    }
     START->Close();
-    return true;
+    return !uncaught && !ending();
 }
 
 int ReaderSession::Run() {
-    if (!StartUp())
-        return 1;
+    {
+        StartUpEndWatch endWatch;
+        if (!StartUp([&] { return endWatch.Requested(); }))
+            return endWatch.Requested() ? 0 : 1;
+    }
+    SaveSettingsAtTheSessionsEnd();
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });
@@ -165,6 +177,9 @@ int ReaderSession::Run() {
 }
 
 int RunReaderProgram(int& argc, char** argv, const std::function<void(ReaderSession&)>& adjust) {
+    // A save or the settings past the file-size limit, or into a pipe whose reader went, fail
+    // with their error box.
+    LetOversizedWritesFail();
     StartLimitingFontFolders();
     prepareScaling();
     preferQtEventLoop();

@@ -20,8 +20,9 @@ public:
 
     // Start-up: the splash, the application title, the four windows in their order, the splash
     // hidden. Returns false when building a window from its definition failed; that has been
-    // reported in the "Application Error" box and the program is to end.
-    bool StartUp();
+    // reported in the "Application Error" box and the program is to end; and when
+    // `endRequested` said so between two steps.
+    bool StartUp(const std::function<bool()>& endRequested = {});
     // Start-up, then the message loop until the main window is closed, then the windows
     // destroyed. Returns the exit status.
     int Run();

@@ -12,5 +12,6 @@ void StartOrCloseMusic(TMediaPlayer& player, bool musicOn);
 // A notification of the player: music on resumes, which plays the piece again from its
 // beginning once it has ended; music off closes the device. A report about a play that a
 // later play has replaced is ignored, so that such reports never start a chain of plays,
-// each cutting off the one before.
+// each cutting off the one before. A play that failed and cannot be played again (a piece the
+// device dropped because it could not render it in time) closes the device and raises its error.
 void ContinueOrCloseMusic(TMediaPlayer& player, bool musicOn);

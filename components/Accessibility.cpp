@@ -3,6 +3,7 @@
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
 #include "components/TUrlLabel.h"
+#include "vcl/AssistiveTechnology.h"
 
 #include <QAccessibleWidget>
 #include <QMenu>
@@ -155,6 +156,17 @@ public:
     }
 };
 
+// A window's painted caption bar. Read by a screen reader it is a label, whose text is its
+// name: as a title bar it would be read as a text without any.
+class AccessibleCaptionBar : public QAccessibleWidget {
+public:
+    explicit AccessibleCaptionBar(QWidget* bar) : QAccessibleWidget(bar, QAccessible::TitleBar) {}
+
+    QAccessible::Role role() const override {
+        return AssistiveTechnologyActive() ? QAccessible::StaticText : QAccessible::TitleBar;
+    }
+};
+
 // The components' own interfaces by class, then the role a window gave a control.
 QAccessibleInterface* componentFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TToolbarButton97"))
@@ -163,6 +175,8 @@ QAccessibleInterface* componentFactory(const QString& className, QObject* object
         return new AccessibleBitCheckBox(static_cast<TBitCheckBox*>(object));
     if (className == QLatin1String("TUrlLabel"))
         return new AccessibleLink(static_cast<TUrlLabel*>(object));
+    if (className == QLatin1String("TMSOfficeCaption"))
+        return new AccessibleCaptionBar(static_cast<QWidget*>(object));
     if (className == QLatin1String("TOskelButton"))
         return new AccessibleButton(static_cast<QAbstractButton*>(object));
     if (!object || !object->isWidgetType())
@@ -187,6 +201,7 @@ void SetAccessible(QWidget* widget, QAccessible::Role role, const QString& name)
     installFactory();
     widget->setProperty(kRoleProperty, int(role));
     widget->setAccessibleName(name);
+    SayWithoutBlanks(widget, name);
 }
 
 void DescribePicture(QWidget* picture, const QString& name, const QString& description) {

@@ -121,11 +121,21 @@ void TAVIControl::scheduleNextFrame() {
 
 void TAVIControl::showFrame() {
     QImage frame = frames_->Image();
-    QList<QRgb> colours = frame.colorTable();
-    for (QRgb& colour : colours)
-        colour = colour == transparentColour_ ? qRgba(0, 0, 0, 0) : colour;
-    frame.setColorTable(colours);
-    picture_ = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (frame.format() == QImage::Format_Indexed8) {
+        QList<QRgb> colours = frame.colorTable();
+        for (QRgb& colour : colours)
+            colour = colour == transparentColour_ ? qRgba(0, 0, 0, 0) : colour;
+        frame.setColorTable(colours);
+        picture_ = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        picture_ = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture_.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+            for (int x = 0; x < picture_.width(); ++x)
+                if (row[x] == transparentColour_)
+                    row[x] = qRgba(0, 0, 0, 0);
+        }
+    }
     update();
     emit FrameShown(frames_->Index());
 }

@@ -14,13 +14,18 @@ namespace {
 // many times the screen's size is converted only in the part that each paint needs.
 constexpr qint64 kOnScreenPixels = 1280 * 1024;
 
-TJPEGImage::Decoded decodeFile(const QString& fileName) {
-    TJPEGImage::Decoded decoded{DecodeJpegFile(fileName), {}};
-    const QImage& picture = decoded.picture;
-    if (qint64(picture.width()) * picture.height() <= kOnScreenPixels)
-        decoded.onScreen = picture.convertToFormat(
-            picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+TJPEGImage::Decoded inBothFormats(QImage picture) {
+    TJPEGImage::Decoded decoded{std::move(picture), {}};
+    const QImage& kept = decoded.picture;
+    if (qint64(kept.width()) * kept.height() <= kOnScreenPixels)
+        decoded.onScreen = kept.convertToFormat(
+            kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return decoded;
+}
+
+TJPEGImage::Decoded decodeFileUnlessCancelled(const QString& fileName,
+                                              const std::stop_token& cancel) {
+    return inBothFormats(DecodeJpegFileUnlessCancelled(fileName, cancel));
 }
 
 } // namespace
@@ -36,13 +41,15 @@ void TJPEGImage::SetFileName(const QString& fileName) {
     fileName_ = fileName.left(kMaxFileName);
     if (fileName_.isEmpty())
         return;
-    setPicture(decodeFile(fileName_));
+    setPicture(inBothFormats(DecodeJpegFile(fileName_)));
 }
 
 TJPEGImage::DecodedAhead TJPEGImage::DecodeAhead(const QString& fileName) {
-    DecodedAhead ahead{fileName.left(kMaxFileName), {}};
+    DecodedAhead ahead;
+    ahead.fileName = fileName.left(kMaxFileName);
     if (!ahead.fileName.isEmpty())
-        ahead.picture = std::async(std::launch::async, decodeFile, ahead.fileName);
+        ahead.picture = std::async(std::launch::async, decodeFileUnlessCancelled, ahead.fileName,
+                                   ahead.cancel.get_token());
     return ahead;
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <future>
+#include <stop_token>
 
 // A picture control that decodes a JPEG file as soon as its file name is set. It either
 // sizes itself to the picture, keeping its top-left corner, or centres the picture in its area.
@@ -23,10 +24,17 @@ public:
         QImage picture;
         QImage onScreen;
     };
-    // A file being decoded on a worker thread, ahead of the moment its picture is set.
+    // A file being decoded on a worker thread, ahead of the moment its picture is set. Dropped
+    // without being set (as when a picture before it failed), it stops the decoding.
     struct DecodedAhead {
         QString fileName;
+        std::stop_source cancel;
         std::future<Decoded> picture;
+
+        DecodedAhead() = default;
+        DecodedAhead(DecodedAhead&&) = default;
+        DecodedAhead& operator=(DecodedAhead&&) = default;
+        ~DecodedAhead() { cancel.request_stop(); }
     };
     // Starts decoding the file that SetFileName(fileName) would decode.
     static DecodedAhead DecodeAhead(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "components/TMSOfficeCaption.h"
 
 #include "components/Accessibility.h"
+#include "components/CaptionMove.h"
 #include "vcl/Colors.h"
 #include "vcl/Edges.h"
 #include "vcl/Fonts.h"
@@ -175,8 +176,6 @@ QRect TMSOfficeCaption::iconRect() const {
 }
 
 void TMSOfficeCaption::mousePressEvent(QMouseEvent* event) {
-    if (movingByHand_)
-        return; // the click that ends a move begun from the system menu
     const QPoint global = event->globalPosition().toPoint();
     if (event->button() == Qt::RightButton && (form_->BorderIcons() & biSystemMenu)) {
         iconClicked_.invalidate();
@@ -208,8 +207,6 @@ void TMSOfficeCaption::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TMSOfficeCaption::mouseReleaseEvent(QMouseEvent*) {
-    if (movingByHand_ && mouseGrabber() == this)
-        releaseMouse();
     movingByHand_ = false;
 }
 
@@ -261,11 +258,10 @@ QMenu* TMSOfficeCaption::ShowSystemMenu(QPoint globalPos) {
         connect(restore, &QAction::triggered, form_, &QWidget::showNormal);
     }
     QAction* move = menu->addAction(QStringLiteral("Przenieś"));
-    connect(move, &QAction::triggered, this, [this] {
-        const QPoint at = QCursor::pos();
-        startMove(at);
-        grabMouse();
-    });
+    // Once the menu has let go of the pointer.
+    connect(
+        move, &QAction::triggered, this, [this] { CaptionMove::Start(this, form_); },
+        Qt::QueuedConnection);
     if (sizeBoxes) {
         QAction* minimize = menu->addAction(QStringLiteral("Minimalizuj"));
         minimize->setEnabled(icons & biMinimize);

@@ -16,8 +16,9 @@ class QMenu;
 // number of steps, painted alike whether the window is active or not, with the company
 // text, the application-name text and what remains of the window caption. It carries the
 // system menu and the minimise and close buttons the window's border icons allow, and moves
-// the window when dragged. The system menu opens from a click on the icon, a right click on the
-// bar and Alt+Space; a double click on the icon closes the window.
+// the window when dragged and by the system menu's Move (CaptionMove). The system menu opens
+// from a click on the icon, a right click on the bar and Alt+Space; a double click on the icon
+// closes the window.
 class TMSOfficeCaption : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,9 @@
 #include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 
+#include "vcl/AssistiveTechnology.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
 TOskelButton::TOskelButton(QWidget* parent, const QString& name, const QString& caption,
@@ -11,7 +14,6 @@ TOskelButton::TOskelButton(QWidget* parent, const QString& name, const QString& 
     : QAbstractButton(parent) {
     SetUpCaptionedButton(this, name, caption, rect);
     setFont(ArialFont(13, fsBold));
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -46,4 +48,14 @@ void TOskelButton::paintEvent(QPaintEvent*) {
     const int shift = isDown() ? 1 : 0;
     p.drawText(rect().adjusted(int(ledRect.right()) + 2 + shift, shift, -3 + shift, shift),
                Qt::AlignCenter, text());
+    DrawKeyboardFocus(p, this, rect().adjusted(3, 3, -3, -3));
+}
+
+void TOskelButton::keyPressEvent(QKeyEvent* event) {
+    if (IsPressKey(event->key()) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

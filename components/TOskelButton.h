@@ -30,6 +30,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Only while the button can have the focus: Return presses it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor borderColor_{clNavy};

@@ -2,19 +2,21 @@
 
 #include "components/CaptionedButton.h"
 #include "components/PixelArt.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Colors.h"
 #include "vcl/Edges.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 TToolbarButton97::TToolbarButton97(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& rect)
     : QAbstractButton(parent) {
     SetUpCaptionedButton(this, name, caption, rect);
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -48,6 +50,27 @@ void TToolbarButton97::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QAbstractButton::mousePressEvent(event);
+}
+
+void TToolbarButton97::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (menu_ && (IsPressKey(key) || key == Qt::Key_Space || key == Qt::Key_Down)) {
+        event->accept();
+        // Dropped from the keyboard, the menu starts on its first entry, as a menu bar's does.
+        QTimer::singleShot(0, menu_, [menu = menu_] {
+            const QList<QAction*> entries = menu->actions();
+            if (menu->isVisible() && !menu->activeAction() && !entries.isEmpty())
+                menu->setActiveAction(entries.first());
+        });
+        DropMenu();
+        return;
+    }
+    if (!menu_ && IsPressKey(key) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 // The menu drops down from the button's bottom-left corner and is tracked until it closes.
@@ -110,4 +133,5 @@ void TToolbarButton97::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : clGray);
     p.drawText(QRect(x, content.top(), textWidth + 1, content.height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());
+    DrawKeyboardFocus(p, this, rect().adjusted(2, 2, -2, -2));
 }

@@ -29,6 +29,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Only while the button can have the focus: Return presses it, and a menu button drops
+    // its menu on Return, the space bar or the down arrow.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,14 +2,17 @@
 
 #include "components/Accessibility.h"
 #include "platform/DesktopOpen.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Fonts.h"
 #include "vcl/TScreen.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 TUrlLabel::TUrlLabel(QWidget* parent, const QString& name, const QString& caption,
                      const QString& target, QPoint position)
@@ -19,6 +22,7 @@ TUrlLabel::TUrlLabel(QWidget* parent, const QString& name, const QString& captio
     setToolTip(target_);
     SetAccessible(this, QAccessible::Link, caption);
     setAccessibleDescription(target_);
+    TakesFocusForAssistiveTechnology(this);
 
     popup_ = new QMenu(this);
     QAction* copy = popup_->addAction(QStringLiteral("Copy"));
@@ -72,4 +76,22 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
     popup_->popup(event->globalPos());
     event->accept();
+}
+
+void TUrlLabel::keyPressEvent(QKeyEvent* event) {
+    if ((IsPressKey(event->key()) || event->key() == Qt::Key_Space) && !event->isAutoRepeat()) {
+        event->accept();
+        Click();
+        return;
+    }
+    TLabel::keyPressEvent(event);
+}
+
+void TUrlLabel::paintEvent(QPaintEvent* event) {
+    TLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(TextColor(), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,10 +1,10 @@
 #include "components/TWinTaskbar.h"
 
+#include "platform/X11PointerButtons.h"
 #include "vcl/Handlers.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 TWinTaskbar::TWinTaskbar(QWidget* owner, const QString& name, const QIcon& icon)
@@ -18,6 +18,15 @@ TWinTaskbar::TWinTaskbar(QWidget* owner, const QString& name, const QIcon& icon)
     tray_ = new QSystemTrayIcon(icon, this);
     connect(tray_, &QSystemTrayIcon::activated, this, &TWinTaskbar::activated);
     tray_->show();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        x11Buttons_ = std::make_unique<X11PointerButtons>(
+            [this]() -> quintptr {
+                QWidget* window = x11IconWindow();
+                return window ? window->winId() : 0;
+            },
+            [this](const X11PointerButtons::Button& button) {
+                x11Button(button.pressed, button.number, button.at);
+            });
 }
 
 TWinTaskbar::~TWinTaskbar() {
@@ -42,40 +51,26 @@ QWidget* TWinTaskbar::x11IconWindow() const {
 void TWinTaskbar::activated(QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
         return;
-    if (QWidget* window = x11IconWindow()) {
-        // A press on Qt's X11 icon window: from now on its presses and releases come here, and
-        // this press's release makes the click.
-        if (watched_ != window) {
-            window->installEventFilter(this);
-            watched_ = window;
-        }
-        pressed_ = true;
-        return;
-    }
+    if (x11Buttons_ && x11IconWindow())
+        return; // the X11 icon window's own buttons make its clicks
     Click();
 }
 
-bool TWinTaskbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != watched_)
-        return QObject::eventFilter(watched, event);
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::MouseButtonRelease)
-        return QObject::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return QObject::eventFilter(watched, event);
-    if (type != QEvent::MouseButtonRelease) {
+void TWinTaskbar::x11Button(bool pressed, int number, QPoint at) {
+    constexpr int kLeftButton = 1;
+    if (number != kLeftButton)
+        return;
+    if (pressed) {
         pressed_ = true;
-        return true;
+        return;
     }
-    const bool over = watched_->rect().contains(mouse->position().toPoint());
+    QWidget* window = x11IconWindow();
+    const bool over = window && window->rect().contains(at);
     if (pressed_ && over)
         // After the release has been handled, so that no mouse grab outlives it into a modal
         // window the click opens.
         QMetaObject::invokeMethod(this, &TWinTaskbar::Click, Qt::QueuedConnection);
     pressed_ = false;
-    return true;
 }
 
 void TWinTaskbar::Click() {

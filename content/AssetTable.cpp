@@ -1,18 +1,17 @@
 #include "content/AssetTable.h"
 
 #include "platform/AssetPath.h"
-#include "platform/ProgramFile.h"
 #include "platform/UserFolders.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// An installed copy: its program directory is there but belongs to the system. (A directory
-// that is not there at all is no installed copy; writing beside it fails, and says so.)
+// An installed copy: the installation lays this file out beside the program, and nothing
+// else does. Who runs it, and whether they may write its folder, does not matter: root too
+// keeps its settings out of the installed tree.
 bool isInstalledCopy() {
-    const QString dir = ProgramDirectoryOf(ProgramFileName());
-    return QFileInfo(dir.isEmpty() ? QStringLiteral(".") : dir).isDir() && !IsWritableFolder(dir);
+    return QFileInfo::exists(AssetPath(QStringLiteral(KWARX_INSTALLED_MARKER)));
 }
 
 } // namespace

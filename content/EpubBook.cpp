@@ -2,10 +2,14 @@
 
 #include "content/ArticleActions.h"
 #include "content/AssetTable.h"
+#include "content/EpubCover.h"
+#include "content/EpubPackage.h"
+#include "content/EpubXhtml.h"
 #include "content/HomeOverview.h"
 #include "content/IssueTexts.h"
 #include "content/MenuCatalogue.h"
 #include "content/PageCatalogue.h"
+#include "content/ReflowedText.h"
 
 #include <QBuffer>
 #include <QUrl>
@@ -13,8 +17,15 @@
 
 namespace {
 
-const QString kIdentifier = QStringLiteral("urn:uuid:6f1c2a7e-1998-4b2e-9d1a-4b7761727831");
 const QString kCredits = QStringLiteral("credits.xhtml");
+
+// The intro tells of the reader program's save button and F2 key; a note of the book's own,
+// below the intro's text as it stands, says what of the program the book leaves out.
+const QString kBookNote = QStringLiteral(
+    "<aside class=\"note\" role=\"note\">\n"
+    "<p>Od wydania elektronicznego: ta książka zawiera wszystkie teksty, zdjęcia i linki "
+    "numeru, ale nie ma w niej muzyki, dźwięków ani okna ustawień. Przycisk „Zapisz” i "
+    "klawisz F2, o których mowa wyżej, działają tylko w programie Kwarx #1.</p>\n</aside>\n");
 
 // The menu column from the top: a page of its own, a menu, or the credits.
 struct ColumnButton {
@@ -35,10 +46,6 @@ const ColumnButton kColumn[] = {
     {"Redakcja", {}, nullptr},
 };
 
-QString escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
 QString pageFile(int page) {
     return QStringLiteral("page-%1.xhtml").arg(page, 2, 10, QLatin1Char('0'));
 }
@@ -56,41 +63,39 @@ QString titleOf(int page) {
     return QString::fromUtf8(entry.title).trimmed();
 }
 
-QString document(const QString& title, const QString& body) {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<!DOCTYPE html>\n"
-               "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
-               "xmlns:epub=\"http://www.idpf.org/2007/ops\" lang=\"pl\" xml:lang=\"pl\">\n"
-               "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
-               "<link rel=\"stylesheet\" type=\"text/css\" href=\"kwarx.css\"/>\n"
-               "</head>\n<body>\n%2</body>\n</html>\n")
-        .arg(escaped(title), body);
+// The lines of the information box, one credit to a line.
+QString infoLines(const QStringList& lines) {
+    QStringList escapedLines;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            escapedLines << Escaped(line.trimmed());
+    return QStringLiteral("<p class=\"info\">%1</p>\n").arg(escapedLines.join("<br/>\n"));
 }
 
-// Stored lines as the text box shows them: lines in a row are one paragraph with line
-// breaks, an empty line starts the next paragraph; blanks kept as they stand.
-QString paragraphs(const QStringList& lines, const QString& cssClass) {
-    QString html;
-    QStringList group;
-    const auto flush = [&] {
-        if (group.isEmpty())
-            return;
-        QStringList escapedLines;
-        for (const QString& line : group)
-            escapedLines << escaped(line);
-        html +=
-            QStringLiteral("<p class=\"%1\">%2</p>\n").arg(cssClass, escapedLines.join("<br/>"));
-        group.clear();
-    };
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty())
-            flush();
-        else
-            group << line;
+// A stored text without its own title line, if it has one, which is returned in `title`.
+QList<TextBlock> untitled(const QStringList& stored, QString& title) {
+    QList<TextBlock> blocks = ReflowedText(stored);
+    if (!blocks.isEmpty() && blocks.first().kind == TextBlock::Kind::Title)
+        title = blocks.takeFirst().lines.value(0);
+    return blocks;
+}
+
+// The chapters of a text whose headings are numbered, as the entries of the navigation.
+QList<std::pair<QString, QString>> chaptersOf(int page) {
+    QString title;
+    const QList<TextBlock> blocks = untitled(PageText(page), title);
+    QList<std::pair<QString, QString>> chapters;
+    int headings = 0;
+    bool numbered = false;
+    for (const TextBlock& block : blocks) {
+        if (block.kind == TextBlock::Kind::Subheading)
+            numbered = true;
+        if (block.kind == TextBlock::Kind::Heading || block.kind == TextBlock::Kind::Subheading)
+            ++headings;
+        if (block.kind == TextBlock::Kind::Heading)
+            chapters.append({HeadingId(QString(), headings), block.lines.value(0)});
     }
-    flush();
-    return html;
+    return numbered ? chapters : QList<std::pair<QString, QString>>();
 }
 
 QString infoCard(int page) {
@@ -98,34 +103,36 @@ QString infoCard(int page) {
     if (info.isEmpty())
         return {};
     return QStringLiteral("<aside class=\"info\" epub:type=\"sidebar\">\n<h2>Informacje</h2>\n") +
-           paragraphs(info.split(kInfoLineBreak), QStringLiteral("info")) + "</aside>\n";
+           infoLines(info.split(kInfoLineBreak)) + "</aside>\n";
 }
 
 QString photoFigure(int page) {
     const int photo = PhotoOfPage(page);
     if (photo == 0)
         return {};
-    const QString description = MiscLines(QStringLiteral("photo_descriptions")).value(photo - 1);
-    return QStringLiteral("<figure>\n<img src=\"%1\" alt=\"%2\"/>\n<figcaption>%2</figcaption>\n"
+    const QString description = PhotoDescription(photo);
+    // The picture's own alternative text is short: the caption below it describes it.
+    return QStringLiteral("<figure>\n<img src=\"%1\" alt=\"%2\"/>\n<figcaption>%3</figcaption>\n"
                           "</figure>\n")
-        .arg(photoFile(photo), escaped(description));
+        .arg(photoFile(photo), Escaped(QStringLiteral("Zdjęcie do tekstu „%1”").arg(titleOf(page))),
+             Escaped(description));
 }
 
 QString homeBody() {
     QString body = QStringLiteral("<h1>Kwarx #1</h1>\n"
                                   "<img class=\"title\" src=\"images/title.png\" "
                                   "alt=\"Kwarx #1: winieta tytułowa\"/>\n"
-                                  "<nav epub:type=\"toc\" id=\"overview\">\n"
+                                  "<nav epub:type=\"toc\" role=\"doc-toc\" id=\"overview\">\n"
                                   "<h2>Przegląd zawartości numeru:</h2>\n");
     for (const OverviewSection& section : kOverviewSections) {
         QString tag = QString::fromUtf8(section.tag).trimmed();
         tag.remove(QStringLiteral(" >"));
-        body += QStringLiteral("<h3>%1</h3>\n<ol>\n").arg(escaped(tag));
+        body += QStringLiteral("<h3>%1</h3>\n<ol>\n").arg(Escaped(tag));
         for (int row = section.firstRow; row < section.firstRow + section.titleCount; ++row) {
             const OverviewTitle& title = kOverviewTitles[size_t(row)][size_t(section.column)];
             body +=
                 QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                    .arg(pageFile(title.page), escaped(QString::fromUtf8(title.title).trimmed()));
+                    .arg(pageFile(title.page), Escaped(QString::fromUtf8(title.title).trimmed()));
         }
         body += QStringLiteral("</ol>\n");
     }
@@ -135,10 +142,13 @@ QString homeBody() {
 QString tipsBody() {
     QString body = QStringLiteral("<h1>Cool Tips</h1>\n");
     const QStringList games = TipGames();
-    for (int k = 0; k < kTipCount; ++k)
-        body += QStringLiteral("<section id=\"tip-%1\">\n<h2>%2</h2>\n%3</section>\n")
-                    .arg(k + 1)
-                    .arg(escaped(games.value(k)), paragraphs(TipText(k), QStringLiteral("text")));
+    for (int k = 0; k < kTipCount; ++k) {
+        QString title = games.value(k);
+        const QList<TextBlock> blocks = untitled(TipText(k), title);
+        const QString id = QStringLiteral("tip-%1").arg(k + 1);
+        body += QStringLiteral("<section id=\"%1\">\n<h2>%2</h2>\n%3</section>\n")
+                    .arg(id, Escaped(title), BlocksXhtml(blocks, 2, id + QLatin1Char('-')));
+    }
     return body + infoCard(kTipsPage);
 }
 
@@ -148,7 +158,7 @@ QString linksBody() {
         const QString target = link.target.trimmed().isEmpty() ? link.caption : link.target;
         const QString href = QUrl::fromUserInput(target.trimmed()).toString(QUrl::FullyEncoded);
         body += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                    .arg(escaped(href), escaped(link.caption));
+                    .arg(Escaped(href), Escaped(link.caption));
     }
     return body + QStringLiteral("</ul>\n") + infoCard(kLinksPage);
 }
@@ -165,23 +175,26 @@ QString pageBody(int page) {
         return QStringLiteral("<h1>Ogłoszenia</h1>\n<p>Na tej stronie możesz umieścić darmową "
                               "reklamę lub swój banner</p>\n");
     case PageKind::Intro:
-        return QStringLiteral("<h1>Wstęp</h1>\n") +
-               paragraphs(PageText(page), QStringLiteral("text intro"));
+        return QStringLiteral("<h1>Wstęp</h1>\n<div class=\"intro\">\n") +
+               BlocksXhtml(ReflowedText(PageText(page)), 1, QString()) +
+               QStringLiteral("</div>\n") + kBookNote;
     case PageKind::Article:
     case PageKind::Review:
     case PageKind::Hacker:
         break;
     }
-    return QStringLiteral("<h1>%1</h1>\n").arg(escaped(titleOf(page))) + photoFigure(page) +
-           paragraphs(PageText(page), QStringLiteral("text")) + infoCard(page);
+    QString title = titleOf(page);
+    const QList<TextBlock> blocks = untitled(PageText(page), title);
+    return QStringLiteral("<h1>%1</h1>\n").arg(Escaped(title)) + photoFigure(page) +
+           BlocksXhtml(blocks, 1, QString()) + infoCard(page);
 }
 
 QString creditsBody() {
     QString body = QStringLiteral("<h1>Redakcja</h1>\n<dl class=\"credits\">\n");
     const auto role = [&](const char* name, const QStringList& people) {
-        body += QStringLiteral("<dt>%1</dt>\n").arg(escaped(QString::fromUtf8(name)));
+        body += QStringLiteral("<dt>%1</dt>\n").arg(Escaped(QString::fromUtf8(name)));
         for (const QString& person : people)
-            body += QStringLiteral("<dd>%1</dd>\n").arg(escaped(person));
+            body += QStringLiteral("<dd>%1</dd>\n").arg(Escaped(person));
     };
     role("TEXT WRITERZY:", MiscLines(QStringLiteral("credits_writers")));
     role("OPRACOWANIE GRAFICZNE:", MiscLines(QStringLiteral("credits_designer")));
@@ -216,28 +229,47 @@ QStringList readingOrder() {
     return order;
 }
 
+// One page in the navigation, with the tips or the chapters of its text below it.
+QString navigationEntry(int page, const QString& caption) {
+    QStringList below;
+    if (page == kTipsPage) {
+        const QStringList games = TipGames();
+        for (int k = 0; k < kTipCount; ++k)
+            below << QStringLiteral("<li><a href=\"%1#tip-%2\">%3</a></li>\n")
+                         .arg(pageFile(page))
+                         .arg(k + 1)
+                         .arg(Escaped(games.value(k)));
+    }
+    for (const auto& [id, title] : chaptersOf(page))
+        below << QStringLiteral("<li><a href=\"%1#%2\">%3</a></li>\n")
+                     .arg(pageFile(page), id, Escaped(title));
+    QString entry = QStringLiteral("<li><a href=\"%1\">%2</a>").arg(pageFile(page), caption);
+    if (!below.isEmpty())
+        entry += QStringLiteral("\n<ol>\n%1</ol>\n").arg(below.join(QString()));
+    return entry + QStringLiteral("</li>\n");
+}
+
 QString navigation() {
     QString list;
     for (const ColumnButton& button : kColumn) {
-        const QString caption = escaped(QString::fromUtf8(button.caption));
+        const QString caption = Escaped(QString::fromUtf8(button.caption));
         if (button.page) {
-            list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                        .arg(pageFile(*button.page), caption);
+            list += navigationEntry(*button.page, caption);
         } else if (button.menu) {
             list += QStringLiteral("<li><span>%1</span>\n<ol>\n").arg(caption);
             for (const MenuEntry* entry : entriesOf(button.menu))
-                list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                            .arg(pageFile(entry->page),
-                                 escaped(QString::fromUtf8(entry->caption).trimmed()));
+                list += navigationEntry(entry->page,
+                                        Escaped(QString::fromUtf8(entry->caption).trimmed()));
             list += QStringLiteral("</ol>\n</li>\n");
         } else {
             list += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(kCredits, caption);
         }
     }
-    return document(QStringLiteral("Spis treści"),
-                    QStringLiteral("<nav epub:type=\"toc\" id=\"toc\">\n<h1>Spis treści</h1>\n"
-                                   "<ol>\n%1</ol>\n</nav>\n")
-                        .arg(list));
+    return XhtmlDocument(QStringLiteral("Spis treści"),
+                         QStringLiteral("<nav epub:type=\"toc\" role=\"doc-toc\" id=\"toc\">\n"
+                                        "<h1>Spis treści</h1>\n"
+                                        "<ol>\n%1</ol>\n</nav>\n")
+                             .arg(list));
 }
 
 QByteArray png(const QImage& image) {
@@ -248,48 +280,22 @@ QByteArray png(const QImage& image) {
     return bytes;
 }
 
-QString packageDocument(const QStringList& order, const QList<int>& photos) {
-    QString manifest = QStringLiteral(
-        "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" "
-        "properties=\"nav\"/>\n"
-        "<item id=\"css\" href=\"kwarx.css\" media-type=\"text/css\"/>\n"
-        "<item id=\"cover-image\" href=\"images/title.png\" media-type=\"image/png\" "
-        "properties=\"cover-image\"/>\n");
-    for (int photo : photos)
-        manifest += QStringLiteral("<item id=\"photo%1\" href=\"%2\" media-type=\"image/png\"/>\n")
-                        .arg(photo)
-                        .arg(photoFile(photo));
-    QString spine;
-    for (const QString& file : order) {
-        const QString id = QString(file).remove(QStringLiteral(".xhtml"));
-        manifest +=
-            QStringLiteral("<item id=\"%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>\n")
-                .arg(id, file);
-        spine += QStringLiteral("<itemref idref=\"%1\"/>\n").arg(id);
-    }
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
-               "unique-identifier=\"book-id\" xml:lang=\"pl\">\n"
-               "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-               "<dc:identifier id=\"book-id\">%1</dc:identifier>\n"
-               "<dc:title>Kwarx #1</dc:title>\n"
-               "<dc:language>pl</dc:language>\n"
-               "<dc:publisher>Nordvek</dc:publisher>\n"
-               "<dc:date>1998-12</dc:date>\n"
-               "<meta property=\"dcterms:modified\">1998-12-01T00:00:00Z</meta>\n"
-               "<meta name=\"cover\" content=\"cover-image\"/>\n"
-               "</metadata>\n<manifest>\n%2</manifest>\n<spine>\n%3</spine>\n</package>\n")
-        .arg(kIdentifier, manifest, spine);
-}
-
-const char kStyle[] = "body { font-family: sans-serif; }\n"
-                      "p.text, p.info { white-space: pre-wrap; }\n"
-                      "p.intro { font-style: italic; }\n"
-                      "aside.info { border-top: 1px solid #808080; margin-top: 2em; }\n"
-                      "figure { text-align: center; }\n"
-                      "figure img, img.title { max-width: 100%; }\n"
-                      "dl.credits dt { font-weight: bold; margin-top: 1em; }\n";
+// Paragraphs flow at any width; only lists, tables and code keep their lines.
+const char kStyle[] =
+    "body { font-family: sans-serif; overflow-wrap: break-word; }\n"
+    "div.intro { font-style: italic; }\n"
+    "ul.lines { list-style: none; padding-left: 0; }\n"
+    "ul.lines li { padding-left: 1.5em; text-indent: -1.5em; }\n"
+    "table { border-collapse: collapse; margin: 0.5em 0; }\n"
+    "th, td { text-align: left; vertical-align: top; padding: 0.1em 0.8em 0.1em 0; }\n"
+    "pre { white-space: pre-wrap; font-family: monospace; }\n"
+    "aside.info { border-top: 1px solid #808080; margin-top: 2em; }\n"
+    "aside.note { border: 1px solid #808080; padding: 0 0.5em; font-size: 0.9em; }\n"
+    "nav ol { list-style: none; }\n"
+    "figure { text-align: center; margin: 1em 0; }\n"
+    "figure img, img.title, img.cover { max-width: 100%; }\n"
+    "section.cover { text-align: center; }\n"
+    "dl.credits dt { font-weight: bold; margin-top: 1em; }\n";
 
 } // namespace
 
@@ -311,24 +317,29 @@ QList<EpubFile> EpubBookFiles(const PictureDecoder& decode) {
         if (PhotoOfPage(page))
             photos << PhotoOfPage(page);
     std::sort(photos.begin(), photos.end());
-    add(QStringLiteral("OEBPS/content.opf"), packageDocument(order, photos).toUtf8());
+    QStringList photoFiles;
+    for (int photo : photos)
+        photoFiles << photoFile(photo);
+    add(QStringLiteral("OEBPS/content.opf"), EpubPackageDocument(order, photoFiles).toUtf8());
     add(QStringLiteral("OEBPS/nav.xhtml"), navigation().toUtf8());
     add(QStringLiteral("OEBPS/kwarx.css"), kStyle);
+    add(QStringLiteral("OEBPS/images/cover.png"), png(EpubCover(decode)), true);
     add(QStringLiteral("OEBPS/images/title.png"), png(decode(AssetFile(Asset::HomePicture1))),
         true);
     for (int photo : photos)
         add(QStringLiteral("OEBPS/") + photoFile(photo), png(decode(AssetFile(PhotoAsset(photo)))),
             true);
     add(QStringLiteral("OEBPS/cover.xhtml"),
-        document(QStringLiteral("Kwarx #1"),
-                 QStringLiteral("<section epub:type=\"cover\">\n<img class=\"title\" "
-                                "src=\"images/title.png\" alt=\"Kwarx #1: winieta tytułowa\"/>\n"
-                                "</section>\n"))
+        XhtmlDocument(QStringLiteral("Kwarx #1"),
+                      QStringLiteral("<section class=\"cover\" epub:type=\"cover\">\n"
+                                     "<img class=\"cover\" src=\"images/cover.png\" "
+                                     "alt=\"Okładka: Kwarx #1, magazyn komputerowy grupy "
+                                     "Nordvek, numer 1, grudzień 1998\"/>\n</section>\n"))
             .toUtf8());
     for (int page = 0; page < kPageCount; ++page)
         add(QStringLiteral("OEBPS/") + pageFile(page),
-            document(titleOf(page), pageBody(page)).toUtf8());
+            XhtmlDocument(titleOf(page), pageBody(page)).toUtf8());
     add(QStringLiteral("OEBPS/") + kCredits,
-        document(QStringLiteral("Redakcja"), creditsBody()).toUtf8());
+        XhtmlDocument(QStringLiteral("Redakcja"), creditsBody()).toUtf8());
     return files;
 }

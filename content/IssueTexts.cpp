@@ -57,3 +57,7 @@ QList<Link> Links() {
     }
     return links;
 }
+
+QString PhotoDescription(int photo) {
+    return MiscLines(QStringLiteral("photo_descriptions")).value(photo - 1);
+}

@@ -12,6 +12,7 @@ QStringList TipGames();         // the 20 games of the tips corner, in the order
 QString InfoText(int page);
 QStringList MiscLines(const QString& name); // small texts: banner, credits, copyright lines
 QString MiscText(const QString& name);      // the first line of MiscLines
+QString PhotoDescription(int photo);        // what photo 1 to 11 shows, in one line
 
 inline constexpr int kTipCount = 20;
 inline const QString kInfoLineBreak = QStringLiteral("\n\r");

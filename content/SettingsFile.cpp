@@ -4,6 +4,9 @@
 
 namespace {
 
+// "TRUE" and one byte more, which tells a longer line from it.
+constexpr qsizetype kKeptOfALine = 5;
+
 bool isOn(const QByteArray& line) {
     return line == "TRUE";
 }
@@ -14,12 +17,15 @@ QByteArray word(bool on) {
 
 } // namespace
 
-Settings SettingsFromText(const QByteArray& text) {
-    TextLineReader lines(text);
+Settings SettingsFromLines(TextLineReader lines) {
     Settings settings;
-    settings.music = isOn(lines.ReadLine());
-    settings.effects = isOn(lines.ReadLine());
+    settings.music = isOn(lines.ReadLine(kKeptOfALine));
+    settings.effects = isOn(lines.ReadLine(kKeptOfALine));
     return settings;
+}
+
+Settings SettingsFromText(const QByteArray& text) {
+    return SettingsFromLines(TextLineReader(text));
 }
 
 QByteArray SettingsText(const Settings& settings) {

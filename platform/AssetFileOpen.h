@@ -9,11 +9,11 @@
 // The most the program reads of a file of each kind, in bytes: far above any file a person
 // would deliver, low enough that no file can make the program freeze or run out of memory.
 // A larger file is refused as one that its consumer cannot use (the settings are the
-// exception: only their start is read).
-inline constexpr qint64 kSettingsReadLimit = 1024 * 1024;  // far more than two lines of words
-inline constexpr qint64 kEffectCeiling = 16 * 1024 * 1024; // a minute and a half of CD sound
-inline constexpr qint64 kMusicCeiling = 16 * 1024 * 1024;  // a large MIDI file is 1 MB
-inline constexpr qint64 kClipCeiling = 32 * 1024 * 1024;   // the clip is 160 KB
+// exception: their lines are looked for in their start only, and the text ends there).
+inline constexpr qint64 kSettingsScanLimit = 64 * 1024 * 1024; // two lines of words are 14 bytes
+inline constexpr qint64 kEffectCeiling = 16 * 1024 * 1024;     // a minute and a half of CD sound
+inline constexpr qint64 kMusicCeiling = 16 * 1024 * 1024;      // a large MIDI file is 1 MB
+inline constexpr qint64 kClipCeiling = 32 * 1024 * 1024;       // the clip is 160 KB
 
 // Whether `path` names a regular file (through any symbolic links), as opposed to nothing, a
 // folder, a named pipe, a socket or a device.

@@ -2,6 +2,7 @@
 #include "platform/AudioDevices.h"
 #include "platform/AudioOutput.h"
 #include "platform/FluidSynthSequencer.h"
+#include "platform/MusicOrSilence.h"
 #include "platform/SdlSoundService.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ public:
     explicit SdlAudioDevices(QThread* userInterface) { music_.Prepare(userInterface); }
 
     SoundService& Effects() override { return effects_; }
-    MidiSequencer& Music() override { return music_; }
+    MidiSequencer& Music() override { return musicOrSilence_; }
     void FinishLoading() override { music_.LoadSoundFont(); }
 
 private:
@@ -21,6 +22,7 @@ private:
     AudioOutput output_;
     SdlSoundService effects_{output_};
     FluidSynthSequencer music_{output_};
+    MusicOrSilence musicOrSilence_{music_, [this] { return music_.CanSound(); }};
 };
 
 } // namespace

@@ -209,13 +209,17 @@ private:
         const uint32_t compression = bytes_.u32(at + 16);
         const qint64 colours = bytes_.u32(at + 32);
 
-        if (bitCount != 8)
-            throw Error(QStringLiteral("frames of %1 bits a pixel; only 8-bit frames are played")
+        if (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+            throw Error(QStringLiteral("frames of %1 bits a pixel; only 8-, 16-, 24- and 32-bit "
+                                       "frames are played")
                             .arg(bitCount));
+        clip_.bitCount = bitCount;
         if (compression == kBiRgb)
             clip_.coding = AviClip::Coding::Uncompressed;
-        else if (compression == kBiRle8)
+        else if (compression == kBiRle8 && bitCount == 8)
             clip_.coding = AviClip::Coding::Rle8;
+        else if (compression == kBiRle8)
+            throw Error(QStringLiteral("RLE8 frames of %1 bits a pixel").arg(bitCount));
         else
             throw Error(QStringLiteral("frames compressed as %1; only uncompressed and RLE8 "
                                        "frames are played")

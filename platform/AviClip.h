@@ -7,8 +7,9 @@
 #include <QString>
 #include <vector>
 
-// A silent animation clip read from a RIFF AVI file: one video stream of 8-bit palette frames,
-// uncompressed (bottom-up or top-down rows) or BI_RLE8. The frames stay encoded in the file's
+// A silent animation clip read from a RIFF AVI file: one video stream of uncompressed frames
+// (bottom-up or top-down rows) of 8-bit palette indices or of 16-, 24- or 32-bit colours, or of
+// BI_RLE8 palette frames. The frames stay encoded in the file's
 // bytes and are decoded in order by AviClipFrames; reading the clip decodes each of them once
 // to make sure all of them can be shown.
 struct AviClip {
@@ -24,9 +25,11 @@ struct AviClip {
     QByteArray file;
     QSize size;
     Coding coding = Coding::Uncompressed;
+    int bitCount = 8; // 8 palette indices; 16, 24 or 32 colours, uncompressed only
     bool topDown = false;
     int frameIntervalUs = 0;
-    QList<QRgb> palette;       // always 256 entries; those the file does not give are black
+    QList<QRgb> palette;       // always 256 entries; those the file does not give are black (and
+                               // unused by frames of colours)
     std::vector<Event> events; // in the order of the file
     int frameCount = 0;
 };

@@ -4,7 +4,8 @@
 #include "platform/Error.h"
 
 AviClipFrames::AviClipFrames(AviClip clip) : clip_(std::move(clip)) {
-    image_ = QImage(clip_.size, QImage::Format_Indexed8);
+    image_ =
+        QImage(clip_.size, clip_.bitCount == 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (image_.isNull())
         throw Error(QStringLiteral("no memory for frames of %1 × %2 pixels")
                         .arg(clip_.size.width())
@@ -31,7 +32,8 @@ bool AviClipFrames::Advance() {
         }
         ++index_;
         decodeFrame(event);
-        image_.setColorTable(palette_);
+        if (image_.format() == QImage::Format_Indexed8)
+            image_.setColorTable(palette_);
         return true;
     }
     return false;
@@ -42,9 +44,10 @@ void AviClipFrames::decodeFrame(const AviClip::Event& event) {
     if (event.size == 0)
         return;
     const uchar* data = reinterpret_cast<const uchar*>(clip_.file.constData()) + event.at;
-    const QString problem = clip_.coding == AviClip::Coding::Rle8
-                                ? DecodeRle8Frame(data, event.size, image_)
-                                : DecodeUncompressedFrame(data, event.size, clip_.topDown, image_);
+    const QString problem =
+        clip_.coding == AviClip::Coding::Rle8
+            ? DecodeRle8Frame(data, event.size, image_)
+            : DecodeUncompressedFrame(data, event.size, clip_.topDown, clip_.bitCount, image_);
     if (!problem.isEmpty())
         throw Error(QStringLiteral("frame %1: %2").arg(index_ + 1).arg(problem));
 }

@@ -4,7 +4,8 @@
 
 #include <QImage>
 
-// Shows a clip's frames one after the other in one 8-bit picture. Each frame is drawn over the
+// Shows a clip's frames one after the other in one picture: 8-bit for palette frames, RGB32 for
+// frames of colours. Each frame is drawn over the
 // one before, since a compressed frame may leave pixels as they were, and palette changes take
 // effect from the next frame on. A damaged frame raises Error; a clip that ReadAviClip
 // accepted has none.

@@ -2,16 +2,48 @@
 
 #include <cstring>
 
-QString DecodeUncompressedFrame(const uchar* data, qsizetype size, bool topDown, QImage& image) {
+namespace {
+
+// Five bits of a colour spread over eight, as the display cards drew them.
+int fiveBits(int value) {
+    return (value << 3) | (value >> 2);
+}
+
+void copyRow(const uchar* from, int width, int bitCount, uchar* to) {
+    auto* pixels = reinterpret_cast<QRgb*>(to);
+    switch (bitCount) {
+    case 8:
+        std::memcpy(to, from, size_t(width));
+        break;
+    case 16:
+        for (int x = 0; x < width; ++x, from += 2) {
+            const int colour = from[0] | (from[1] << 8);
+            pixels[x] = qRgb(fiveBits((colour >> 10) & 31), fiveBits((colour >> 5) & 31),
+                             fiveBits(colour & 31));
+        }
+        break;
+    default: // 24 or 32
+        for (int x = 0, step = bitCount / 8; x < width; ++x, from += step)
+            pixels[x] = qRgb(from[2], from[1], from[0]);
+        break;
+    }
+}
+
+} // namespace
+
+QString DecodeUncompressedFrame(const uchar* data, qsizetype size, bool topDown, int bitCount,
+                                QImage& image) {
     const int width = image.width();
     const int height = image.height();
-    const qsizetype padded = qsizetype((width + 3) & ~3) * height;
-    const qsizetype packed = qsizetype(width) * height;
+    const qsizetype packedRow = qsizetype(width) * (bitCount / 8);
+    const qsizetype paddedRow = (packedRow + 3) & ~qsizetype(3);
+    const qsizetype padded = paddedRow * height;
+    const qsizetype packed = packedRow * height;
     qsizetype rowBytes = 0;
     if (size == padded)
-        rowBytes = (width + 3) & ~3;
+        rowBytes = paddedRow;
     else if (size == packed) // some writers leave the rows unpadded
-        rowBytes = width;
+        rowBytes = packedRow;
     else if (size > padded)
         return QStringLiteral("the frame has %1 bytes, more than the %2 of %3 × %4 pixels")
             .arg(size)
@@ -24,10 +56,9 @@ QString DecodeUncompressedFrame(const uchar* data, qsizetype size, bool topDown,
             .arg(width)
             .arg(height)
             .arg(padded);
-    for (int row = 0; row < height; ++row) {
-        uchar* line = image.scanLine(topDown ? row : height - 1 - row);
-        std::memcpy(line, data + row * rowBytes, size_t(width));
-    }
+    for (int row = 0; row < height; ++row)
+        copyRow(data + row * rowBytes, width, bitCount,
+                image.scanLine(topDown ? row : height - 1 - row));
     return {};
 }
 

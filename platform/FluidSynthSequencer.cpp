@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QThread>
 #include <SDL2/SDL_mixer.h>
+#include <ctime>
 #include <fluidsynth.h>
 
 namespace {
@@ -49,6 +50,12 @@ void loadSamplesOnThisThreadAlone() {
         QLibrary::resolve(QStringLiteral("gomp"), 1, "omp_set_num_threads"));
     if (set)
         set(1);
+}
+
+qint64 threadNanoseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 QString libraryError() {
@@ -116,6 +123,10 @@ void FluidSynthSequencer::checkSoundFont() {
     fontState_.store(loadable ? SoundFont::Pending : SoundFont::Tried, std::memory_order_release);
 }
 
+bool FluidSynthSequencer::CanSound() const {
+    return output_.IsOpen() && synth_ != nullptr;
+}
+
 void FluidSynthSequencer::LoadSoundFont() {
     if (fontState_.load(std::memory_order_acquire) == SoundFont::Pending)
         loadSoundFont();
@@ -132,8 +143,9 @@ void FluidSynthSequencer::loadSoundFont() {
 
 void FluidSynthSequencer::Open(const QString& fileName) {
     Close();
-    piece_.clear();
+    piece_.reset();
     length_ = 0;
+    dropped_.clear();
     if (!output_.IsOpen())
         throw Error(output_.ErrorMessage());
     SoundFont font = fontState_.load(std::memory_order_acquire);
@@ -153,24 +165,131 @@ void FluidSynthSequencer::Open(const QString& fileName) {
         makeSynth(); // made already, or it failed: then it is tried again and reported
     if (!fileName.isEmpty()) {
         MidiPiece piece = ReadMusicFile(fileName);
-        piece_ = std::move(piece.file);
+        piece_ = std::make_shared<const QByteArray>(std::move(piece.file));
         length_ = piece.length;
-        makePlayer();
+        fileName_ = fileName;
+        hasPlayer_ = true;
+        ask({Request::Kind::NewPlayer, ++players_, piece_});
     }
     open_ = true;
 }
 
-// A new player at the beginning of the piece; the old one, if any, is dropped.
-void FluidSynthSequencer::makePlayer() {
-    forgetLibraryError();
-    std::lock_guard lock(renderLock_);
-    dropPlayer();
-    UniqueFluidPlayer player =
-        Checked(UniqueFluidPlayer(new_fluid_player(synth_.get())), libraryError);
-    if (fluid_player_add_mem(player.get(), piece_.constData(), size_t(piece_.size())) != FLUID_OK)
-        raiseLibraryError();
-    fluid_player_set_tick_callback(player.get(), tick, this);
-    player_ = std::move(player);
+void FluidSynthSequencer::ask(Request request) {
+    std::lock_guard lock(requestsLock_);
+    requests_.push_back(std::move(request));
+}
+
+void FluidSynthSequencer::Close() {
+    if (!open_)
+        return;
+    if (hasPlayer_)
+        ask({Request::Kind::DropPlayer, ++players_, {}});
+    hasPlayer_ = false;
+    open_ = false;
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Aborted);
+}
+
+// A player not yet taken up by the audio thread stands at its beginning.
+qint64 FluidSynthSequencer::Position() const {
+    if (!hasPlayer_)
+        return 0;
+    std::lock_guard lock(requestsLock_);
+    if (shownPlayer_ != players_)
+        return 0;
+    return shownAtEnd_ ? length_ : std::min(shownTick_, length_);
+}
+
+void FluidSynthSequencer::Rewind() {
+    if (!hasPlayer_)
+        return;
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Aborted);
+    ask({Request::Kind::NewPlayer, ++players_, piece_});
+}
+
+void FluidSynthSequencer::Play(Notify notify) {
+    if (!hasPlayer_)
+        throw Error(dropped_.isEmpty() ? QStringLiteral("No MIDI sequence is loaded") : dropped_);
+    if (pending_)
+        post(std::exchange(pending_, {}), Report::Superseded);
+    pending_ = std::move(notify);
+    ask({Request::Kind::Play, ++plays_, {}});
+}
+
+void FluidSynthSequencer::Resume(Notify) {
+    throw Error(QStringLiteral("The MIDI sequencer cannot resume a play"));
+}
+
+void FluidSynthSequencer::post(Notify notify, Report report) {
+    QMetaObject::invokeMethod(
+        &userInterface_, [notify = std::move(notify), report] { notify(report); },
+        Qt::QueuedConnection);
+}
+
+// On the user-interface thread: play number `play` has ended on the audio thread, to its end
+// or because the piece could not be played in time.
+void FluidSynthSequencer::ended(quint64 play, Report report) {
+    if (play != plays_)
+        return;
+    if (report == Report::Failure && hasPlayer_) {
+        hasPlayer_ = false;
+        dropped_ = QStringLiteral("%1 cannot be played in real time").arg(fileName_);
+    }
+    if (pending_)
+        std::exchange(pending_, {})(report);
+}
+
+// On the audio thread, from the mixer, between its buffers.
+void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
+    auto* self = static_cast<FluidSynthSequencer*>(data);
+    std::vector<Request> requests;
+    {
+        std::lock_guard lock(self->requestsLock_);
+        requests.swap(self->requests_);
+    }
+    for (const Request& request : requests)
+        self->carryOut(request);
+    self->renderPlayer(stream, bytes / int(AudioOutput::kChannels * sizeof(qint16)));
+    const qint64 tick =
+        self->player_ ? fluid_player_get_current_tick(self->player_.get()) : qint64(0);
+    std::lock_guard lock(self->requestsLock_);
+    self->shownPlayer_ = self->playerNumber_;
+    self->shownTick_ = tick;
+    self->shownAtEnd_ = self->atEnd_;
+}
+
+void FluidSynthSequencer::carryOut(const Request& request) {
+    switch (request.kind) {
+    case Request::Kind::DropPlayer:
+        dropPlayer();
+        playerNumber_ = request.number;
+        break;
+    case Request::Kind::NewPlayer: {
+        dropPlayer();
+        playerNumber_ = request.number;
+        UniqueFluidPlayer player(new_fluid_player(synth_.get()));
+        if (!player || fluid_player_add_mem(player.get(), request.piece->constData(),
+                                            size_t(request.piece->size())) != FLUID_OK)
+            break; // without a player, the next play reports its failure
+        fluid_player_set_tick_callback(player.get(), tick, this);
+        player_ = std::move(player);
+        break;
+    }
+    case Request::Kind::Play:
+        play_ = request.number;
+        if (!player_) {
+            postEnd(Report::Failure);
+        } else if (atEnd_) {
+            postEnd(Report::Successful);
+        } else {
+            fluid_player_play(player_.get());
+            playing_ = true;
+            playedFrames_ = 0;
+            lateFrames_ = 0;
+        }
+        break;
+    }
 }
 
 // The player goes, and with it every note still sounding. Without a player the synthesizer is
@@ -185,88 +304,27 @@ void FluidSynthSequencer::dropPlayer() {
     fluid_synth_system_reset(synth_.get());
 }
 
-void FluidSynthSequencer::Close() {
-    if (!open_)
-        return;
-    {
-        std::lock_guard lock(renderLock_);
-        dropPlayer();
-    }
-    open_ = false;
-    if (pending_)
-        post(std::exchange(pending_, {}), Report::Aborted);
-}
-
-qint64 FluidSynthSequencer::Position() const {
-    std::lock_guard lock(renderLock_);
-    if (atEnd_)
-        return length_;
-    return player_ ? std::min<qint64>(fluid_player_get_current_tick(player_.get()), length_) : 0;
-}
-
-void FluidSynthSequencer::Rewind() {
-    if (!player_)
-        return;
-    if (pending_)
-        post(std::exchange(pending_, {}), Report::Aborted);
-    makePlayer();
-}
-
-void FluidSynthSequencer::Play(Notify notify) {
-    if (!player_)
-        throw Error(QStringLiteral("No MIDI sequence is loaded"));
-    if (pending_)
-        post(std::exchange(pending_, {}), Report::Superseded);
-    pending_ = std::move(notify);
-    std::lock_guard lock(renderLock_);
-    ++play_;
-    if (atEnd_) {
-        const quint64 play = play_;
-        QMetaObject::invokeMethod(
-            &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
-        return;
-    }
-    fluid_player_play(player_.get());
-    playing_ = true;
-    playedFrames_ = 0;
-}
-
-void FluidSynthSequencer::Resume(Notify) {
-    throw Error(QStringLiteral("The MIDI sequencer cannot resume a play"));
-}
-
-void FluidSynthSequencer::post(Notify notify, Report report) {
-    QMetaObject::invokeMethod(
-        &userInterface_, [notify = std::move(notify), report] { notify(report); },
-        Qt::QueuedConnection);
-}
-
-// On the user-interface thread: the end of play number `play` reached the audio thread.
-void FluidSynthSequencer::ended(quint64 play) {
-    {
-        std::lock_guard lock(renderLock_);
-        if (play != play_)
-            return;
-    }
-    if (pending_)
-        std::exchange(pending_, {})(Report::Successful);
-}
-
-// On the audio thread, with the render lock held.
-void FluidSynthSequencer::render(void* data, quint8* stream, int bytes) {
-    auto* self = static_cast<FluidSynthSequencer*>(data);
-    std::lock_guard lock(self->renderLock_);
-    const int frames = bytes / int(AudioOutput::kChannels * sizeof(qint16));
-    if (self->playing_ || self->endDue_)
-        self->playedFrames_ += frames;
-    if (self->endDue_ && self->playedFrames_ >= kShortestPlayFrames) {
-        self->endDue_ = false;
-        self->postEnd();
+void FluidSynthSequencer::renderPlayer(quint8* stream, int frames) {
+    if (playing_ || endDue_)
+        playedFrames_ += frames;
+    if (endDue_ && playedFrames_ >= kShortestPlayFrames) {
+        endDue_ = false;
+        postEnd(Report::Successful);
     }
     // The mixer hands over a silent buffer; an idle synthesizer leaves it so.
-    if (!self->playing_ && fluid_synth_get_active_voice_count(self->synth_.get()) == 0)
+    if (!playing_ && fluid_synth_get_active_voice_count(synth_.get()) == 0)
         return;
-    fluid_synth_write_s16(self->synth_.get(), frames, stream, 0, 2, stream, 1, 2);
+    // The processor time of this thread, not the time on the clock: a buffer is late because
+    // the piece asks too much, not because the machine gave the thread no turn.
+    const qint64 start = threadNanoseconds();
+    fluid_synth_write_s16(synth_.get(), frames, stream, 0, 2, stream, 1, 2);
+    const bool late =
+        threadNanoseconds() - start > qint64(1000000000) * frames / AudioOutput::kSampleRate;
+    lateFrames_ = late ? lateFrames_ + frames : 0;
+    if (playing_ && lateFrames_ >= kLateFramesToDrop) {
+        dropPlayer();
+        postEnd(Report::Failure);
+    }
 }
 
 // On the audio thread, inside render: the player has reached `tick`. The piece ends with the
@@ -280,15 +338,15 @@ int FluidSynthSequencer::tick(void* data, int tick) {
     self->atEnd_ = true;
     self->playing_ = false;
     if (self->playedFrames_ >= kShortestPlayFrames)
-        self->postEnd();
+        self->postEnd(Report::Successful);
     else
         self->endDue_ = true;
     return FLUID_OK;
 }
 
-// With the render lock held: tells the user-interface thread that this play has ended.
-void FluidSynthSequencer::postEnd() {
+// On the audio thread: tells the user-interface thread how this play has ended.
+void FluidSynthSequencer::postEnd(Report report) {
     const quint64 play = play_;
     QMetaObject::invokeMethod(
-        &userInterface_, [this, play] { ended(play); }, Qt::QueuedConnection);
+        &userInterface_, [this, play, report] { ended(play, report); }, Qt::QueuedConnection);
 }

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 class AudioOutput;
 class QThread;
@@ -44,6 +46,9 @@ public:
     // nothing else; an open with a file waits until this has returned (the caller sees to it).
     // A failure here is raised by the next open.
     void LoadSoundFont();
+    // Whether the music can be heard: the audio device is open and the synthesizer made with its
+    // sound font.
+    bool CanSound() const;
 
     // The synthesizer's output level: the music about 20 dB under full scale, a little under
     // the effects and clear of clipping.
@@ -51,21 +56,36 @@ public:
     // The shortest time a play lasts, however short the piece: a quarter of a second.
     static constexpr qint64 kShortestPlayFrames = 11025;
 
+    // A piece whose buffers take longer to render than to play, for this long of playing time
+    // one after the other, cannot be played: the device drops it and reports the play failed.
+    static constexpr qint64 kLateFramesToDrop = 2 * 44100;
+
 private:
     // How far the sound font has come: not looked at; no file that could load; passed the
     // quick check, samples still to load; loaded, or failed (then Open tries again).
     enum class SoundFont { Unchecked, Refused, Pending, Tried };
 
+    // What the user-interface thread asks of the player, done by the audio thread before its
+    // next buffer: the user-interface thread never waits for a buffer being rendered.
+    struct Request {
+        enum class Kind { NewPlayer, DropPlayer, Play } kind;
+        quint64 number = 0; // of the player made or dropped, or of the play
+        std::shared_ptr<const QByteArray> piece;
+    };
+
     void checkSoundFont();
     void loadSoundFont();
     void makeSynth();
-    void makePlayer();
-    void dropPlayer(); // with the render lock held
+    void ask(Request request);
     void post(Notify notify, Report report);
-    void ended(quint64 play);
+    void ended(quint64 play, Report report);
     static void render(void* self, quint8* stream, int bytes);
     static int tick(void* self, int tick);
-    void postEnd(); // with the render lock held
+    // On the audio thread:
+    void carryOut(const Request& request);
+    void renderPlayer(quint8* stream, int frames);
+    void dropPlayer();
+    void postEnd(Report report);
 
     AudioOutput& output_;
     const QString soundFont_;
@@ -75,20 +95,34 @@ private:
     QString refusal_;
     UniqueFluidSettings settings_;
     UniqueFluidSynth synth_;
+
+    // The user-interface thread's side.
     bool open_ = false;
-    QByteArray piece_;
+    QString fileName_;
+    std::shared_ptr<const QByteArray> piece_;
     qint64 length_ = 0;
+    bool hasPlayer_ = false;
+    quint64 players_ = 0; // the number of the latest player asked for
+    quint64 plays_ = 0;   // the number of the latest play
     Notify pending_;
+    QString dropped_; // why the piece was dropped while it played
     // Notifications are handed to the user-interface thread through this object.
     QObject userInterface_;
 
-    // The audio thread renders the player while the user-interface thread replaces or starts
-    // it; everything below is shared between the two.
-    mutable std::mutex renderLock_;
+    // Between the two threads, each holding the lock only for a few assignments.
+    mutable std::mutex requestsLock_;
+    std::vector<Request> requests_;
+    quint64 shownPlayer_ = 0; // the player that the audio thread plays, and where it stands
+    qint64 shownTick_ = 0;
+    bool shownAtEnd_ = false;
+
+    // The audio thread's side.
     UniqueFluidPlayer player_;
+    quint64 playerNumber_ = 0;
+    quint64 play_ = 0;
     bool playing_ = false;
     bool atEnd_ = false;
     bool endDue_ = false;     // the piece has ended, but too soon after its play began
     qint64 playedFrames_ = 0; // of this play
-    quint64 play_ = 0;
+    qint64 lateFrames_ = 0;   // played one after the other, each rendered later than it played
 };

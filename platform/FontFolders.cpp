@@ -34,10 +34,12 @@ std::string withoutFolders(std::string text) {
 
 // Rules of the system's configuration folder that only choose families for one another: the
 // reader names its families itself, and each of these rules costs time at every font it loads.
+// Kept are the two that resolve the generic families: the platform's default face (Qt asks for
+// "Sans Serif") comes through them, and without them it fell to a serif face.
 constexpr const char* kFamilyRules[] = {
-    "30-metric-aliases.conf", "40-nonlatin.conf",  "45-generic.conf", "45-latin.conf",
-    "48-spacing.conf",        "49-sansserif.conf", "60-generic.conf", "60-latin.conf",
-    "65-fonts-persian.conf",  "65-nonlatin.conf",  "69-unifont.conf", "80-delicious.conf",
+    "30-metric-aliases.conf", "40-nonlatin.conf",  "45-generic.conf",       "45-latin.conf",
+    "48-spacing.conf",        "60-generic.conf",   "65-fonts-persian.conf", "65-nonlatin.conf",
+    "69-unifont.conf",        "80-delicious.conf",
 };
 constexpr const char* kFamilyRulePrefixes[] = {"57-dejavu-", "58-dejavu-", "61-urw-"};
 

@@ -2,6 +2,7 @@
 
 #include "platform/AssetFileOpen.h"
 #include "platform/Error.h"
+#include "platform/JpegCost.h"
 
 #include <csetjmp>
 #include <cstdarg>
@@ -14,14 +15,18 @@
 
 namespace {
 
-// A second net behind the pixel budget: the library refuses to allocate more than this.
-constexpr long kJpegMemoryLimit = 200L * 1024 * 1024;
+// The rows and tables the decoder holds beside its large buffers.
+constexpr qint64 kJpegWorkingMemory = 4 * 1024 * 1024;
 
+// The error manager, and what the decoding steps need to know beyond libjpeg's own state.
 struct ErrorManager {
     jpeg_error_mgr pub;
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    FILE* file;                    // the file being decoded
+    const std::stop_token* cancel; // asks the decoding to end
+    JpegDecodeTurn* turn;          // the memory shared with other decodings
 };
 
 ErrorManager& managerOf(j_common_ptr cinfo) {
@@ -54,12 +59,54 @@ void outputMessage(j_common_ptr cinfo) {
     std::longjmp(managerOf(cinfo).jump, 1);
 }
 
-// Every scan of a progressive file is a pass over the whole picture: a file of small scans
-// could make thousands of them.
-void watchScans(j_common_ptr cinfo) {
+qint64 pixelsOf(const jpeg_decompress_struct& cinfo) {
+    return qint64(cinfo.image_width) * qint64(cinfo.image_height);
+}
+
+// Called all through the decoding: ends it when asked to, and when the file turns out to hold
+// more scans than counted.
+void watchProgress(j_common_ptr cinfo) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (decompress->input_scan_number > kJpegScanLimit)
-        refuse(cinfo, "Picture has more than %d scans", kJpegScanLimit);
+    if (managerOf(cinfo).cancel->stop_requested())
+        refuse(cinfo, "Decoding cancelled");
+    if (pixelsOf(*decompress) * decompress->input_scan_number > kJpegWorkBudget)
+        refuse(cinfo, "Picture too large: %u x %u pixels in %d scans",
+               unsigned(decompress->image_width), unsigned(decompress->image_height),
+               decompress->input_scan_number);
+}
+
+// What the decoding will hold, once the parameters are set: the coefficients of every block
+// when the picture comes in more than one scan, the picture in full colour for the second pass
+// of the colour choice, and the decoded picture.
+qint64 memoryOf(const jpeg_decompress_struct& cinfo, int scans) {
+    qint64 coefficients = 0;
+    if (cinfo.progressive_mode || scans > 1)
+        for (int i = 0; i < cinfo.num_components; ++i) {
+            const jpeg_component_info& c = cinfo.comp_info[i];
+            coefficients += qint64(c.width_in_blocks) * (c.height_in_blocks + c.v_samp_factor) *
+                            qint64(DCTSIZE2 * sizeof(JCOEF));
+        }
+    const qint64 rows = cinfo.output_height;
+    const qint64 fullColour = qint64(cinfo.output_width) * cinfo.out_color_components * rows;
+    const qint64 picture = ((qint64(cinfo.output_width) + 3) & ~qint64(3)) * rows;
+    return coefficients + fullColour + picture + kJpegWorkingMemory;
+}
+
+// Refuses a picture over the budgets, then waits for its turn among the decodings at once.
+void admit(jpeg_decompress_struct& cinfo) {
+    const auto common = reinterpret_cast<j_common_ptr>(&cinfo);
+    ErrorManager& errors = managerOf(common);
+    const unsigned width = cinfo.image_width, height = cinfo.image_height;
+    // Counted once the header has shown a JPEG file: what is no picture is not read through.
+    const int scans = CountJpegScans(errors.file);
+    const qint64 memory = memoryOf(cinfo, scans);
+    if (memory > kJpegMemoryBudget)
+        refuse(common, "Picture too large: %u x %u pixels", width, height);
+    if (pixelsOf(cinfo) * std::max(scans, 1) > kJpegWorkBudget)
+        refuse(common, "Picture too large: %u x %u pixels in %d scans", width, height, scans);
+    // No jump can leave the wait: it is plain C++ that returns.
+    if (!errors.turn->Take(memory, *errors.cancel))
+        refuse(common, "Decoding cancelled");
 }
 
 // The library's steps, any of which may leave through the error exit. Nothing here owns
@@ -69,10 +116,6 @@ void decodeSteps(FILE* file, jpeg_decompress_struct& cinfo, QImage& image, QRgb 
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
 
-    if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > kJpegPixelBudget)
-        refuse(reinterpret_cast<j_common_ptr>(&cinfo), "Picture too large: %u x %u pixels",
-               unsigned(cinfo.image_width), unsigned(cinfo.image_height));
-
     cinfo.out_color_space = JCS_RGB;
     cinfo.quantize_colors = TRUE;
     cinfo.desired_number_of_colors = 256;
@@ -80,6 +123,8 @@ void decodeSteps(FILE* file, jpeg_decompress_struct& cinfo, QImage& image, QRgb 
     cinfo.dither_mode = JDITHER_FS;
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
+    jpeg_calc_output_dimensions(&cinfo);
+    admit(cinfo);
     jpeg_start_decompress(&cinfo);
 
     image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_Indexed8);
@@ -104,12 +149,13 @@ bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256
     errors.pub.error_exit = errorExit;
     errors.pub.emit_message = emitMessage;
     errors.pub.output_message = outputMessage;
-    errors.progress.progress_monitor = watchScans;
+    errors.progress.progress_monitor = watchProgress;
 
     bool decoded = false;
     if (setjmp(errors.jump) == 0) {
         jpeg_create_decompress(&cinfo);
-        cinfo.mem->max_memory_to_use = kJpegMemoryLimit;
+        // A second net behind the budget: the library refuses to allocate more than this.
+        cinfo.mem->max_memory_to_use = kJpegMemoryBudget;
         cinfo.progress = &errors.progress;
         decodeSteps(file, cinfo, image, palette, colours);
         decoded = true;
@@ -123,11 +169,19 @@ bool decode(FILE* file, ErrorManager& errors, QImage& image, QRgb (&palette)[256
 } // namespace
 
 QImage DecodeJpegFile(const QString& path) {
+    return DecodeJpegFileUnlessCancelled(path, {});
+}
+
+QImage DecodeJpegFileUnlessCancelled(const QString& path, const std::stop_token& cancel) {
     const UniqueStdioFile file = OpenedAsset::Open(path).ReleaseAsStdio();
     if (!file)
         throw Error(QStringLiteral("Cannot open file ") + path);
 
+    JpegDecodeTurn turn;
     auto errors = std::make_unique<ErrorManager>();
+    errors->file = file.get();
+    errors->cancel = &cancel;
+    errors->turn = &turn;
     QImage image;
     QRgb palette[256];
     int colours = 0;

@@ -1,6 +1,7 @@
 #include "platform/MidiFile.h"
 
-#include <QList>
+#include "platform/MidiTrackEvents.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <utility>
@@ -11,8 +12,6 @@ namespace {
 constexpr qsizetype kChunkHeader = 8;
 constexpr qsizetype kHeaderSize = 6;
 constexpr int kMaxTracks = 0xffff;
-// FluidSynth counts ticks in an int: a piece stops well before they could run over.
-constexpr qint64 kLastTick = qint64(1) << 30;
 // The longest time between two events that one variable-length number can say.
 constexpr qint64 kLongestDelta = 0x0fffffff;
 
@@ -21,65 +20,23 @@ constexpr quint8 kEndOfTrack = 0x2f;
 constexpr quint8 kTempo = 0x51;
 constexpr quint8 kText = 0x01;
 constexpr quint8 kSysEx = 0xf0;
-constexpr quint8 kSysExEscape = 0xf7;
 // A quarter note of a second: with as many ticks per quarter note as the file has per
 // second, ticks keep their length in time.
 constexpr quint32 kSecondPerQuarter = 1000000;
 // The tempo of a piece until its first tempo change: 120 quarter notes a minute.
 constexpr quint32 kDefaultTempo = 500000;
 
-// The tempo changes of all tracks: (tick, microseconds per quarter note).
-using TempoChanges = std::vector<std::pair<qint64, quint32>>;
+QByteArray be16(int value) {
+    QByteArray bytes(2, '\0');
+    qToBigEndian<quint16>(quint16(value), bytes.data());
+    return bytes;
+}
 
-// Reads one chunk body from the front, never past its end.
-class Reader {
-public:
-    Reader(const char* data, qsizetype size) : at_(data), end_(data + size) {}
-
-    bool atEnd() const { return at_ == end_; }
-    bool peek(quint8& value) const {
-        if (at_ == end_)
-            return false;
-        value = quint8(*at_);
-        return true;
-    }
-    bool byte(quint8& value) {
-        if (!peek(value))
-            return false;
-        ++at_;
-        return true;
-    }
-    // `count` bytes from the front, or false when fewer are left.
-    bool take(qint64 count, const char*& bytes) {
-        if (count > end_ - at_)
-            return false;
-        bytes = at_;
-        at_ += count;
-        return true;
-    }
-    // A variable-length quantity: at most four bytes of seven bits each.
-    bool number(qint64& value) {
-        value = 0;
-        for (int i = 0; i < 4; ++i) {
-            quint8 b;
-            if (!byte(b))
-                return false;
-            value = (value << 7) | (b & 0x7f);
-            if (!(b & 0x80))
-                return true;
-        }
-        return false;
-    }
-    // Past every data byte, up to the next status byte or the end.
-    void skipToStatus() {
-        while (at_ != end_ && !(quint8(*at_) & 0x80))
-            ++at_;
-    }
-
-private:
-    const char* at_;
-    const char* end_;
-};
+QByteArray be32(qint64 value) {
+    QByteArray bytes(4, '\0');
+    qToBigEndian<quint32>(quint32(value), bytes.data());
+    return bytes;
+}
 
 void putNumber(QByteArray& out, qint64 value) {
     char bytes[4];
@@ -93,49 +50,37 @@ void putNumber(QByteArray& out, qint64 value) {
     out += bytes[0];
 }
 
-// The events of one track in the clean file, written as they are read.
+// The one track of the clean file, written in time order.
 class TrackWriter {
 public:
-    // Every track of the clean file starts at tick 0; this one's first event comes at `start`
-    // or later.
-    TrackWriter(qint64 start, TempoChanges& tempos) : last_(start), tempos_(tempos) {}
-
-    void event(qint64 tick, const char* bytes, qsizetype size) {
-        advanceTo(tick);
-        body_.append(bytes, size);
-        last_ = tick;
-        ++events_;
+    void event(const MidiEvent& e) {
+        advanceTo(e.tick);
+        switch (e.kind) {
+        case MidiEvent::Kind::Channel:
+            body_.append(e.message, e.size);
+            break;
+        case MidiEvent::Kind::SysEx:
+            body_ += char(kSysEx);
+            putNumber(body_, e.dataSize);
+            body_.append(e.data, qsizetype(e.dataSize));
+            break;
+        case MidiEvent::Kind::Tempo:
+            body_ += char(kMeta);
+            body_ += char(kTempo);
+            body_ += char(3);
+            body_ += char(e.tempo >> 16);
+            body_ += char(e.tempo >> 8);
+            body_ += char(e.tempo);
+            break;
+        }
     }
-    void tempo(qint64 tick, quint32 microsecondsPerQuarter) {
-        const char bytes[] = {char(kMeta),
-                              char(kTempo),
-                              3,
-                              char(microsecondsPerQuarter >> 16),
-                              char(microsecondsPerQuarter >> 8),
-                              char(microsecondsPerQuarter)};
-        event(tick, bytes, sizeof bytes);
-        tempos_.emplace_back(tick, microsecondsPerQuarter);
-    }
-    void sysEx(qint64 tick, const char* data, qint64 size) {
-        advanceTo(tick);
-        body_ += char(kSysEx);
-        putNumber(body_, size);
-        body_.append(data, qsizetype(size));
-        last_ = tick;
-        ++events_;
-    }
-    // The track ends at `tick`, or at its last event when that comes later.
     QByteArray finish(qint64 tick) {
-        end_ = std::max(tick, last_);
-        advanceTo(end_);
+        advanceTo(tick);
         body_ += char(kMeta);
         body_ += char(kEndOfTrack);
         body_ += '\0';
         return body_;
     }
-    qint64 end() const { return end_; }
-    qint64 lastEvent() const { return last_; }
-    int events() const { return events_; }
 
 private:
     // Time runs on to `tick`; a gap too long for one number is bridged by empty texts.
@@ -153,34 +98,85 @@ private:
 
     QByteArray body_;
     qint64 written_ = 0;
-    qint64 last_;
-    qint64 end_ = 0;
-    int events_ = 0;
-    TempoChanges& tempos_;
 };
 
-// How long the ticks up to `length` play: a tempo change holds for every track from its tick.
-qint64 microsecondsTo(qint64 length, TempoChanges tempos, quint16 division) {
-    std::stable_sort(tempos.begin(), tempos.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    double microseconds = 0;
-    qint64 at = 0;
-    quint32 tempo = kDefaultTempo;
-    for (const auto& [tick, change] : tempos) {
-        if (tick >= length)
-            break;
-        microseconds += double(tick - at) * tempo / division;
-        at = tick;
-        tempo = change;
-    }
-    microseconds += double(length - at) * tempo / division;
-    return qint64(microseconds);
-}
+// The playing time of the ticks, following the tempo changes as they come in time order. It is
+// kept exactly, in microseconds times the ticks per quarter note: the clean file, read again,
+// must come out the same.
+using ExactTime = __int128;
 
-int channelDataBytes(quint8 status) {
-    const quint8 kind = status & 0xf0;
-    return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
-}
+class Clock {
+public:
+    void advanceTo(qint64 tick) {
+        time_ += ExactTime(tick - tick_) * tempo_;
+        tick_ = tick;
+    }
+    void setTempo(quint32 tempo) { tempo_ = tempo; }
+    ExactTime time() const { return time_; }
+
+private:
+    qint64 tick_ = 0;
+    quint32 tempo_ = kDefaultTempo;
+    ExactTime time_ = 0;
+};
+
+// How many messages the synthesizer is handed: a burst of kMidiEventBurst at once, and
+// kMidiEventsPerSecond on average. A file of millions of notes at one instant would otherwise
+// hold the synthesizer for many seconds, with every sound of the program. What is over the
+// budget is left out, a note that would start with its end; the end of a note that sounds is
+// always kept, and costs nothing more, so no note hangs.
+class EventBudget {
+public:
+    explicit EventBudget(quint16 division)
+        : token_(ExactTime(1000000) * division), credit_(token_ * kMidiEventBurst) {}
+
+    bool admit(const MidiEvent& e, ExactTime now) {
+        credit_ = std::min(token_ * kMidiEventBurst, credit_ + (now - at_) * kMidiEventsPerSecond);
+        at_ = now;
+        const quint8 status = quint8(e.message[0]);
+        const quint8 kind = status & 0xf0;
+        const bool note = e.kind == MidiEvent::Kind::Channel && (kind == 0x80 || kind == 0x90);
+        if (!note)
+            return take();
+        const bool noteOff = kind == 0x80 || e.message[2] == 0;
+        Key& key = keys_[status & 0x0f][quint8(e.message[1]) & 0x7f];
+        if (noteOff && key.dropped > 0) {
+            --key.dropped;
+            return false;
+        }
+        if (noteOff && key.sounding > 0) {
+            --key.sounding;
+            return true;
+        }
+        if (noteOff)
+            return take();
+        if (!take()) {
+            ++key.dropped;
+            return false;
+        }
+        ++key.sounding;
+        return true;
+    }
+
+private:
+    bool take() {
+        if (credit_ < token_)
+            return false;
+        credit_ -= token_;
+        return true;
+    }
+
+    // The notes of one key of one channel that were left out or sound, waiting for their ends.
+    struct Key {
+        int dropped = 0;
+        int sounding = 0;
+    };
+
+    const ExactTime token_; // what one message costs, in the clock's units
+    ExactTime credit_;
+    ExactTime at_ = 0;
+    Key keys_[16][128] = {};
+};
 
 struct TimeUnit {
     quint16 division = 0;
@@ -204,103 +200,90 @@ std::optional<TimeUnit> timeUnitOf(quint16 division) {
     return TimeUnit{quint16(frames * ticksPerFrame), kSecondPerQuarter};
 }
 
-// One track's events into `out`, from `start` on.
-QByteArray readTrack(Reader track, qint64 start, const TimeUnit& unit, TrackWriter& out) {
-    qint64 tick = start;
-    std::optional<qint64> endOfTrack;
-    quint8 running = 0;
-    bool timed = false; // the next byte is a status byte that already has its time
-    while (!endOfTrack) {
-        if (!timed) {
-            qint64 delta;
-            if (!track.number(delta))
-                break;
-            tick += delta;
-            if (tick > kLastTick)
-                break;
-        }
-        timed = false;
-        quint8 status;
-        if (!track.peek(status))
-            break;
-        if (status & 0x80) {
-            track.byte(status);
-        } else if (running) {
-            status = running; // running status: this is the first data byte
-        } else {
-            // Data with no status to belong to: on to the next status byte.
-            track.skipToStatus();
-            timed = true;
-            continue;
-        }
+// A track still being read, with its next event.
+struct OpenTrack {
+    MidiTrackEvents events;
+    std::optional<MidiEvent> next;
+    int order; // a track earlier in the file goes first at the same tick
+};
 
-        if (status == kMeta) {
-            quint8 type;
-            qint64 size;
-            const char* data;
-            if (!track.byte(type) || !track.number(size) || !track.take(size, data))
-                break;
-            if (type == kEndOfTrack) {
-                endOfTrack = tick;
-            } else if (type == kTempo && size == 3 && !unit.fixedTempo) {
-                const quint32 tempo = (quint32(quint8(data[0])) << 16) |
-                                      (quint32(quint8(data[1])) << 8) | quint8(data[2]);
-                // A tempo of nothing would play the whole piece at once.
-                if (tempo)
-                    out.tempo(tick, tempo);
-            }
-        } else if (status == kSysEx || status == kSysExEscape) {
-            qint64 size;
-            const char* data;
-            if (!track.number(size) || !track.take(size, data))
-                break;
-            // An escape carries bytes of no fixed meaning; only whole messages are kept.
-            if (status == kSysEx)
-                out.sysEx(tick, data, size);
-        } else if (status > 0xef) {
-            // A message of the wire with no place in a file: it is dropped with the data
-            // bytes it has, and the next event follows with its own time as usual.
-            const int count = status == 0xf2 ? 2 : status == 0xf1 || status == 0xf3 ? 1 : 0;
-            quint8 data;
-            for (int i = 0; i < count && track.peek(data) && !(data & 0x80); ++i)
-                track.byte(data);
-        } else {
-            running = status;
-            char message[3] = {char(status)};
-            const int count = channelDataBytes(status);
-            bool whole = true;
-            for (int i = 1; whole && i <= count; ++i) {
-                quint8 data;
-                if (!track.peek(data))
-                    return out.finish(out.lastEvent());
-                // A status byte where data belongs: the message lost a byte and is dropped,
-                // and that status byte starts the next event.
-                whole = !(data & 0x80);
-                if (whole) {
-                    track.byte(data);
-                    message[i] = char(data);
-                }
-            }
-            if (whole)
-                out.event(tick, message, 1 + count);
-            else
-                timed = true;
+// The events of all tracks in time order, as one track: `TrackWriter` gets them through the
+// budget, and the piece its length. Tracks that play one after the other (format 2) each start
+// where the one before ends.
+class Merger {
+public:
+    explicit Merger(const TimeUnit& unit) : budget_(unit.division) {
+        if (unit.fixedTempo) {
+            MidiEvent tempo;
+            tempo.kind = MidiEvent::Kind::Tempo;
+            tempo.tempo = *unit.fixedTempo;
+            hand(tempo);
         }
     }
-    return out.finish(endOfTrack.value_or(out.lastEvent()));
-}
 
-QByteArray be16(int value) {
-    QByteArray bytes(2, '\0');
-    qToBigEndian<quint16>(quint16(value), bytes.data());
-    return bytes;
-}
+    // Tracks that play at once.
+    void play(std::vector<OpenTrack>& tracks) {
+        auto later = [](const OpenTrack* a, const OpenTrack* b) {
+            return a->next->tick != b->next->tick ? a->next->tick > b->next->tick
+                                                  : a->order > b->order;
+        };
+        std::vector<OpenTrack*> heap;
+        for (OpenTrack& track : tracks) {
+            track.next = track.events.Next();
+            if (track.next)
+                heap.push_back(&track);
+            else
+                length_ = std::max(length_, track.events.End());
+        }
+        std::make_heap(heap.begin(), heap.end(), later);
+        while (!heap.empty()) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            OpenTrack* track = heap.back();
+            hand(*track->next);
+            track->next = track->events.Next();
+            if (track->next) {
+                std::push_heap(heap.begin(), heap.end(), later);
+            } else {
+                length_ = std::max(length_, track->events.End());
+                heap.pop_back();
+            }
+        }
+    }
+    // A track that plays after everything so far.
+    void follow(MidiTrackEvents track) {
+        while (const std::optional<MidiEvent> e = track.Next())
+            hand(*e);
+        length_ = std::max(length_, track.End());
+    }
+    qint64 length() const { return length_; }
 
-QByteArray be32(qint64 value) {
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(quint32(value), bytes.data());
-    return bytes;
-}
+    MidiPiece finish(quint16 division) {
+        clock_.advanceTo(length_);
+        const QByteArray track = out_.finish(length_);
+        MidiPiece piece;
+        piece.length = length_;
+        piece.microseconds = qint64(clock_.time() / division);
+        piece.file = QByteArray("MThd") + be32(kHeaderSize) + be16(0) + be16(1) + be16(division) +
+                     QByteArray("MTrk") + be32(track.size()) + track;
+        return piece;
+    }
+
+private:
+    void hand(const MidiEvent& e) {
+        clock_.advanceTo(e.tick);
+        if (budget_.admit(e, clock_.time())) {
+            out_.event(e);
+            if (e.kind == MidiEvent::Kind::Tempo)
+                clock_.setTempo(e.tempo);
+        }
+        length_ = std::max(length_, e.tick);
+    }
+
+    Clock clock_;
+    EventBudget budget_;
+    TrackWriter out_;
+    qint64 length_ = 0;
+};
 
 // The Standard MIDI File inside a RIFF "RMID" file, or the bytes themselves.
 QByteArray withoutRiffWrapper(const QByteArray& bytes) {
@@ -335,14 +318,11 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& original) {
         return {};
     const int wanted = declaredTracks ? declaredTracks : kMaxTracks;
 
-    QList<QByteArray> tracks;
-    TempoChanges tempos;
-    qint64 length = 0;
-    qint64 start = 0; // where the next track begins: after the one before in format 2
-    int events = 0;
+    // The track chunks, read where they are; anything after the last whole one is left.
+    std::vector<std::pair<const char*, qsizetype>> chunks;
     qsizetype at = kChunkHeader + qsizetype(headerSize);
     qsizetype lowest = at; // a search for the next track goes back no further
-    while (tracks.size() < wanted && bytes.size() - at >= kChunkHeader) {
+    while (qsizetype(chunks.size()) < wanted && bytes.size() - at >= kChunkHeader) {
         const char* chunk = data + at;
         if (!isChunkName(chunk)) {
             // Out of step, as after a lost byte: on at the next track near or after here.
@@ -354,31 +334,28 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& original) {
         lowest = at + 1;
         const qint64 size = qFromBigEndian<quint32>(chunk + 4);
         const qint64 there = std::min<qint64>(size, bytes.size() - at - kChunkHeader);
-        if (QByteArray::fromRawData(chunk, 4) == "MTrk") {
-            const qint64 begin = format == 2 ? start : 0;
-            TrackWriter out(begin, tempos);
-            if (tracks.isEmpty() && unit->fixedTempo)
-                out.tempo(0, *unit->fixedTempo);
-            const int before = out.events();
-            tracks << readTrack(Reader(chunk + kChunkHeader, qsizetype(there)), begin, *unit, out);
-            events += out.events() - before;
-            length = std::max(length, out.end());
-            start = out.end();
-        }
+        if (QByteArray::fromRawData(chunk, 4) == "MTrk")
+            chunks.emplace_back(chunk + kChunkHeader, qsizetype(there));
         // Chunks of other kinds are skipped, as the standard asks.
         if (size > there)
             break;
         at += kChunkHeader + qsizetype(size);
     }
-    if (events == 0)
+    // A file with a track is music, even one without a note: it plays as silence.
+    if (chunks.empty())
         return {};
 
-    MidiPiece piece;
-    piece.length = length;
-    piece.microseconds = microsecondsTo(length, tempos, unit->division);
-    piece.file = QByteArray("MThd") + be32(kHeaderSize) + be16(1) + be16(int(tracks.size())) +
-                 be16(unit->division);
-    for (const QByteArray& track : tracks)
-        piece.file += QByteArray("MTrk") + be32(track.size()) + track;
-    return piece;
+    const bool fixedTempo = unit->fixedTempo.has_value();
+    Merger merger(*unit);
+    if (format == 2) {
+        for (const auto& [track, size] : chunks)
+            merger.follow(MidiTrackEvents(track, size, merger.length(), fixedTempo));
+    } else {
+        std::vector<OpenTrack> tracks;
+        tracks.reserve(chunks.size());
+        for (const auto& [track, size] : chunks)
+            tracks.push_back({MidiTrackEvents(track, size, 0, fixedTempo), {}, int(tracks.size())});
+        merger.play(tracks);
+    }
+    return merger.finish(unit->division);
 }

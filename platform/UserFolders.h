@@ -1,18 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
-// Where a program that may not write beside itself keeps its files, as the desktop's
-// conventions say.
-
-// Whether this user may create and replace files in the folder `dir`. A read-only file
-// system counts as not writable.
-bool IsWritableFolder(const QString& dir);
-
-// Makes IsWritableFolder answer with `check` instead, until called with an empty function
-// (tests: as root every folder is writable).
-void OverrideWritableFolderCheck(std::function<bool(const QString&)> check);
+// Where an installed program keeps the files of its user, as the desktop's conventions say.
 
 // The program's own folder of the user's configuration: $XDG_CONFIG_HOME/kwarx/, or
 // ~/.config/kwarx/ when that is not set; ends with its separator. Nothing is created.

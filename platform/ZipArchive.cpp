@@ -7,8 +7,11 @@
 
 namespace {
 
-// The entries' time: the month, so that two runs give the same archive.
-constexpr time_t kEntryTime = 912470400; // 1998-12-01 00:00:00 UTC
+// The entries' time, the month, as the archive stores it: a DOS date and time with no
+// zone. Given as a time_t the library would turn it into the local time of the run, and the
+// bytes would differ from one time zone to the next.
+constexpr zip_uint16_t kEntryDosDate = (1998 - 1980) << 9 | 12 << 5 | 1; // 1998-12-01
+constexpr zip_uint16_t kEntryDosTime = 0;                                // 00:00:00
 
 [[noreturn]] void fail(const QString& path, const char* message) {
     throw Error(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(message)));
@@ -43,7 +46,7 @@ void ZipArchive::Add(const QString& name, const QByteArray& bytes, Compression c
     const zip_uint64_t at = zip_uint64_t(index);
     const zip_int32_t method = compression == Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     if (zip_set_file_compression(archive_.get(), at, method, 9) != 0 ||
-        zip_file_set_mtime(archive_.get(), at, kEntryTime, 0) != 0)
+        zip_file_set_dostime(archive_.get(), at, kEntryDosTime, kEntryDosDate, 0) != 0)
         fail(path_, zip_strerror(archive_.get()));
 }
 

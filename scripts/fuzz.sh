@@ -29,6 +29,22 @@ assets_of() {
     esac
 }
 
+# The limits of each target. The JPEG decoder's are near its budgets: the largest pictures it
+# takes (48 megapixels in ten scans, 100 in one) cost it here about 400 MB and a second and a
+# half, with the sanitizers' quarantine kept small. A file that passes the budget's checks and
+# still costs more is a finding.
+limits_of() {
+    case "$1" in
+    fuzz_jpeg_decoder) echo "-timeout=3 -rss_limit_mb=600 -malloc_limit_mb=448" ;;
+    *) echo "-timeout=10 -rss_limit_mb=2048" ;;
+    esac
+}
+sanitizer_options_of() {
+    case "$1" in
+    fuzz_jpeg_decoder) echo ":quarantine_size_mb=16" ;;
+    esac
+}
+
 mkdir -p "$build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}:allocator_may_return_null=1
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/.ci/lsan.supp:print_suppressions=0}
@@ -42,7 +58,9 @@ for target in "${targets[@]}"; do
     done
     echo "== $target for $seconds s"
     log="$build/findings/$target.log"
-    if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # shellcheck disable=SC2046 # the limits are words of their own
+    if ! ASAN_OPTIONS="$ASAN_OPTIONS$(sanitizer_options_of "$target")" \
+        "$build/tests/fuzz/$target" -max_total_time="$seconds" $(limits_of "$target") \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
         "$corpus" "${seeds[@]}" > "$log" 2>&1; then
         status=1

@@ -15,8 +15,13 @@ shift || true
 
 mapfile -t wanted < <(grep -v '^\s*#' "$root/scripts/packages.txt" | sed '/^\s*$/d')
 missing=()
+# A name is there when its package is installed, or another installed package provides it (a
+# newer nodejs that brings its own npm).
+provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | awk '/^ii/' | cut -c4- |
+           tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//')
 for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        grep -qx -- "$p" <<<"$provided" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"

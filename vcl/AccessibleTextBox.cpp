@@ -31,7 +31,8 @@ public:
         return s;
     }
 
-    // No selection, and a reading position of the reader's own that moves nothing on screen.
+    // No selection. The reading position is the box's caret where the box has one, else a
+    // position of the reader's own that moves nothing on screen.
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -39,9 +40,18 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(cursor_, characterCount()); }
+    int cursorPosition() const override {
+        if (box()->HasCaret())
+            return std::min(box()->textCursor().position(), characterCount());
+        return std::min(cursor_, characterCount());
+    }
     void setCursorPosition(int position) override {
         cursor_ = std::clamp(position, 0, characterCount());
+        if (box()->HasCaret() && box()->document()->characterCount() > cursor_) {
+            QTextCursor at(box()->document());
+            at.setPosition(cursor_);
+            box()->setTextCursor(at);
+        }
     }
 
     QString text(int startOffset, int endOffset) const override {
@@ -52,6 +62,32 @@ public:
         return all.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(whole().size()); }
+
+    // A sentence takes the blank lines after it, and a blank line the sentence after it: a
+    // screen reader reading sentence by sentence then gets no empty one, which it would wait on.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        QString found =
+            QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        if (type != QAccessible::SentenceBoundary || *startOffset < 0)
+            return found;
+        const QString all = whole();
+        const auto blank = [&all](int from, int to) {
+            return all.mid(from, to - from).trimmed().isEmpty();
+        };
+        int start = *startOffset;
+        int end = *endOffset;
+        while (end < all.size()) {
+            int nextStart = 0;
+            int nextEnd = 0;
+            QAccessibleTextInterface::textAtOffset(end, type, &nextStart, &nextEnd);
+            if (nextEnd <= end || (!blank(start, end) && !blank(end, nextEnd)))
+                break;
+            end = nextEnd;
+        }
+        *endOffset = end;
+        return all.mid(start, end - start);
+    }
 
     QRect characterRect(int offset) const override {
         if (!box()->isVisible() || offset < 0 || offset >= characterCount())

@@ -1,8 +1,9 @@
 #include "vcl/ErrorBox.h"
 
+#include "vcl/BoxCaption.h"
 #include "vcl/Fonts.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -68,9 +69,9 @@ private:
 
 } // namespace
 
-ErrorBox::ErrorBox(const QString& title, const QString& text)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+ErrorBox::ErrorBox(const QString& title, const QString& text, QWidget* over)
+    : QDialog(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ErrorBox"));
     setWindowTitle(title);
     setFont(MsSansSerifFont());
@@ -88,19 +89,32 @@ ErrorBox::ErrorBox(const QString& title, const QString& text)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(14);
     grid->addWidget(icon, 0, 0, Qt::AlignTop);
-    grid->addWidget(new WrappedText(text, this), 0, 1, Qt::AlignVCenter);
+    grid->addWidget(new WrappedText(text, this), 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
     // A short message would leave the title cut off in the caption bar: the box is at least
-    // as wide as the title with the caption's buttons beside it.
-    constexpr int kCaptionButtonsAndMargins = 120;
-    const int titleWidth =
-        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
-    grid->addItem(new QSpacerItem(titleWidth + kCaptionButtonsAndMargins, 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Fixed),
-                  2, 0, 1, 2);
+    // as wide as the title with the caption's buttons beside it. The room that gives goes to
+    // the right of the text, which stays beside the icon.
+    grid->addItem(
+        new QSpacerItem(CaptionWidthFor(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0,
+        1, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void ErrorBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
 }
 
 void ShowErrorBox(const QString& title, const QString& text) {
-    ErrorBox box(title, text);
+    ErrorBox box(title, text, WindowBoxesComeOver());
     box.exec();
 }

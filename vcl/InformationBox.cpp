@@ -1,5 +1,8 @@
 #include "vcl/InformationBox.h"
 
+#include "vcl/BoxCaption.h"
+#include "vcl/Fonts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -8,7 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -25,6 +30,48 @@ int naturalWidth(const QLabel& label, const QString& text) {
     return width;
 }
 
+// Centres the box's whole frame on `area` once the window manager has put its frame around the
+// box: until then only the box's own area is known, and the window manager reports no move of
+// the box when it adds the frame, so the frame is looked for a few times after the showing.
+class FrameCentring : public QObject {
+public:
+    FrameCentring(QWidget* box, QRect area) : QObject(box), box_(box), area_(area) {
+        box->installEventFilter(this);
+        connect(&look_, &QTimer::timeout, this, &FrameCentring::centre);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::Show) {
+            looks_ = 0;
+            look_.start(20);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void centre() {
+        constexpr int kLooks = 50; // a second
+        QWindow* window = box_->windowHandle();
+        const QMargins margins = window ? window->frameMargins() : QMargins();
+        if (++looks_ >= kLooks || !box_->isVisible())
+            look_.stop();
+        if (margins.isNull())
+            return;
+        look_.stop();
+        const QSize frame = box_->size().grownBy(margins);
+        // Placed by its own area, where the centred frame puts it.
+        window->setPosition(area_.topLeft() +
+                            QPoint((area_.width() - frame.width()) / 2 + margins.left(),
+                                   (area_.height() - frame.height()) / 2 + margins.top()));
+    }
+
+    QWidget* box_;
+    QRect area_;
+    QTimer look_;
+    int looks_ = 0;
+};
+
 } // namespace
 
 void ShowInformation(const QString& text) {
@@ -35,6 +82,7 @@ void ShowInformation(const QString& text) {
     box.setObjectName(QString::fromLatin1(kInformationBoxName));
     box.setWindowTitle(QStringLiteral("Information"));
     box.setWindowModality(Qt::ApplicationModal);
+    box.setFont(MsSansSerifFont());
 
     auto* icon = new QLabel(&box);
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
@@ -74,9 +122,13 @@ void ShowInformation(const QString& text) {
     layout->addLayout(row);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    // As wide as the caption needs, so that its title is not cut short.
+    layout->addSpacerItem(new QSpacerItem(CaptionWidthFor(box.windowTitle()), 0,
+                                          QSizePolicy::Minimum, QSizePolicy::Fixed));
 
     box.adjustSize();
     box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    new FrameCentring(&box, area);
     ok->setFocus();
     box.exec();
 }

@@ -1,6 +1,7 @@
 #include "vcl/TForm.h"
 
 #include "platform/Error.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Edges.h"
 #include "vcl/Handlers.h"
 #include "vcl/TApplication.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 TForm::TForm(const QString& name) : QWidget(nullptr) {
     // Built here rather than in the initialiser list: adding it sends this window an event,
@@ -21,6 +23,14 @@ TForm::TForm(const QString& name) : QWidget(nullptr) {
     client_->setAutoFillBackground(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     SetBorderStyle(TBorderStyle::bsSingle);
+    // Assistive technology that comes while the window is active finds the focus on its first
+    // control, once the controls have turned to the keyboard.
+    WhenAssistiveTechnologyActive(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !focusWidget())
+                focusNextChild();
+        });
+    });
 }
 
 TForm::~TForm() = default;
@@ -77,6 +87,29 @@ void TForm::watchKeys(QObject* object, bool on) {
         object->removeEventFilter(this);
     for (QObject* child : object->children())
         watchKeys(child, on);
+}
+
+void TForm::SetKeyboardExit(QAbstractButton* defaultButton, const QString& description) {
+    defaultButton_ = defaultButton;
+    WhenAssistiveTechnologyActive(this, [this, description] {
+        keyboardExit_ = true;
+        setAccessibleDescription(description);
+    });
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (keyboardExit_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    if (keyboardExit_ && IsPressKey(event->key()) && defaultButton_ &&
+        defaultButton_->isEnabled() && !event->isAutoRepeat()) {
+        event->accept();
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::InstallCaptionBar(QWidget* bar) {

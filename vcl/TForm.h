@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,11 @@ public:
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
 
+    // While assistive technology is active: Escape closes the window and Return presses
+    // `defaultButton` (when the focused control does not take the key itself); the window's
+    // description says so.
+    void SetKeyboardExit(QAbstractButton* defaultButton, const QString& description);
+
     // A painted caption bar placed above the client area; the window then draws its own frame.
     void InstallCaptionBar(QWidget* bar);
     QWidget* CaptionBar() const { return captionBar_; }
@@ -69,6 +75,7 @@ protected:
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +96,8 @@ private:
     TPosition position_ = TPosition::poDesigned;
     TWindowState windowState_ = TWindowState::wsNormal;
     bool keyPreview_ = false;
+    bool keyboardExit_ = false;
+    QPointer<QAbstractButton> defaultButton_;
     bool shownOnce_ = false;
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;

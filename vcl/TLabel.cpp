@@ -1,10 +1,13 @@
 #include "vcl/TLabel.h"
 
+#include "vcl/AssistiveTechnology.h"
+
 #include <QEvent>
 
 TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption, QPoint position)
     : QLabel(caption, parent) {
     setObjectName(name);
+    SayWithoutBlanks(this, caption);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);

@@ -1,8 +1,26 @@
 #include "vcl/TNotebook.h"
 
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/TApplication.h"
 
+#include <QAccessible>
 #include <QApplication>
+
+namespace {
+
+// Qt tells a screen reader of the page itself shown or hidden, not of the controls on it: a
+// reader that keeps what it learnt of them would take the new page's controls for hidden ones
+// and the old page's for shown ones.
+void tellShownOrHidden(QWidget* page, QAccessible::Event shownOrHidden) {
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(page))
+            continue;
+        QAccessibleEvent event(control, shownOrHidden);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
 
 TPage::TPage(const QString& caption, QWidget* notebook) : QWidget(notebook), caption_(caption) {
     // The caption identifies the page in the window definition and is never shown: a screen
@@ -33,6 +51,7 @@ void TNotebook::SetPageIndex(int index) {
         return;
     QWidget* focused = QApplication::focusWidget();
     const bool focusInside = focused && isAncestorOf(focused);
+    const bool followPage = focusFollowsPage_ && AssistiveTechnologyActive() && isVisible();
     if (focusInside)
         setFocus(Qt::OtherFocusReason);
 
@@ -40,11 +59,17 @@ void TNotebook::SetPageIndex(int index) {
     next->setGeometry(rect());
     next->raise();
     next->show();
-    if (pageIndex_ >= 0)
-        pages_[size_t(pageIndex_)]->hide();
+    TPage* previous = pageIndex_ >= 0 ? pages_[size_t(pageIndex_)] : nullptr;
+    if (previous)
+        previous->hide();
     pageIndex_ = index;
+    if (AssistiveTechnologyActive()) {
+        if (previous)
+            tellShownOrHidden(previous, QAccessible::ObjectHide);
+        tellShownOrHidden(next, QAccessible::ObjectShow);
+    }
 
-    if (focusInside || hasFocus()) {
+    if (focusInside || hasFocus() || followPage) {
         for (QWidget* w = next->nextInFocusChain(); w && w != next; w = w->nextInFocusChain()) {
             if (!next->isAncestorOf(w))
                 break;

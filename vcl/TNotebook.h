@@ -31,10 +31,16 @@ public:
 
     std::function<void()> OnPageChanged;
 
+    // While assistive technology is active, a page change takes the focus to the new page's
+    // first control, wherever it was: read from the keyboard, the new page is where the reader
+    // goes next.
+    void SetFocusFollowsPage(bool on) { focusFollowsPage_ = on; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<TPage*> pages_;
     int pageIndex_ = -1;
+    bool focusFollowsPage_ = false;
 };

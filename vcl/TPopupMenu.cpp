@@ -1,14 +1,30 @@
 #include "vcl/TPopupMenu.h"
 
+#include "vcl/AssistiveTechnology.h"
+#include "vcl/Fonts.h"
+
+namespace {
+
+// The caption as the menu shows it: an "&" is a character of its own.
+QString shownText(QString caption) {
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
 TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
     : QAction(parent), caption_(caption) {
     setObjectName(name);
-    QString shown = caption;
-    setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setText(shownText(caption));
+    // A screen reader says the entry's text: without the blanks some captions end with.
+    WhenAssistiveTechnologyActive(this, [this] { setText(shownText(caption_.trimmed())); });
 }
 
 TPopupMenu::TPopupMenu(QWidget* parent, const QString& name) : QMenu(parent) {
     setObjectName(name);
+    // A menu is a window of its own, which takes no font from the window that owns it: the
+    // system's menu face.
+    setFont(MsSansSerifFont());
 }
 
 TMenuItem* TPopupMenu::Add(const QString& name, const QString& caption) {

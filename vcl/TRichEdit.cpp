@@ -1,6 +1,7 @@
 #include "vcl/TRichEdit.h"
 
 #include "vcl/AccessibleTextBox.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Colors.h"
 #include "vcl/KeptDrawingScrollBar.h"
 
@@ -26,6 +27,19 @@ TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(pare
     QPalette p = palette();
     p.setColor(QPalette::Base, clWhite);
     setPalette(p);
+    // Read from the keyboard: a caret that moves through the text, which stays read-only. The
+    // text is laid out at once, so that the box's showing later tells a screen reader of
+    // nothing but the box itself.
+    WhenAssistiveTechnologyActive(this, [this] {
+        setFocusPolicy(Qt::TabFocus);
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        if (!filled_)
+            fill();
+    });
+}
+
+bool TRichEdit::HasCaret() const {
+    return textInteractionFlags() & Qt::TextSelectableByKeyboard;
 }
 
 void TRichEdit::SetLines(const QStringList& lines) {
@@ -36,7 +50,7 @@ void TRichEdit::SetLines(std::function<QStringList()> source) {
     source_ = std::move(source);
     lines_.clear();
     filled_ = false;
-    if (isVisible())
+    if (isVisible() || HasCaret())
         fill();
 }
 

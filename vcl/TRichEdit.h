@@ -5,8 +5,9 @@
 #include <functional>
 
 // A read-only plain-text box: word wrap, a vertical scroll bar only when needed, no border,
-// no caret. It is never focused by the mouse; in its automatic drag mode a press shows the
-// no-drop cursor until the button is released and never selects.
+// no caret (unless assistive technology reads it). It is never focused by the mouse; in its
+// automatic drag mode a press shows the no-drop cursor until the button is released and never
+// selects.
 class TRichEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     void SetLines(std::function<QStringList()> source);
 
     bool Dragging() const { return dragging_; }
+    // Only while assistive technology is active: the keyboard moves a caret through the text.
+    bool HasCaret() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -16,9 +16,11 @@
 #include "content/IssueTexts.h"
 #include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
+#include "platform/Error.h"
 #include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
@@ -175,6 +177,7 @@ void TFORM1::buildPages() {
         const PageEntry& entry = kPages[size_t(n)];
         TPage* page = STRONY->AddPage(QString::fromUtf8(entry.caption));
         page->setAccessibleName(accessiblePageName(entry));
+        SayWithoutBlanks(page, page->accessibleName());
         PageParts& parts = Pages[size_t(n)];
         switch (entry.kind) {
         case PageKind::Home:
@@ -194,6 +197,7 @@ void TFORM1::buildPages() {
             parts.text->setGeometry(0, 8, 529, 417);
             parts.text->SetLines([n] { return PageText(n); });
             parts.text->setAccessibleName(QString::fromUtf8(entry.title));
+            SayWithoutBlanks(parts.text, parts.text->accessibleName());
             buildButtonRow(page, entry, parts);
             break;
         case PageKind::Links:
@@ -206,6 +210,7 @@ void TFORM1::buildPages() {
         }
     }
     STRONY->OnPageChanged = [this] { STRONYPageChanged(); };
+    STRONY->SetFocusFollowsPage(true);
 }
 
 void TFORM1::buildButtonRow(QWidget* page, const PageEntry& entry, PageParts& parts) {
@@ -259,12 +264,19 @@ void TFORM1::FormCreate() {
     for (TOskelButton* button : ActionButtons())
         if (button->isEnabled())
             button->setCursor(ScreenCursor(crHand));
-    // Decoded ahead at the first creation; a later one decodes anew.
+    // Decoded ahead at the first creation; a later one decodes anew. The first failure ends
+    // the handler, and the decodings of the pictures after it stop at once.
     auto ahead = std::exchange(picturesAhead_, {});
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        if (!ahead[i].picture.valid())
-            ahead[i].fileName = AssetFile(kPictureLoads[i].asset);
-        (this->*kPictureLoads[i].picture)->SetFileName(std::move(ahead[i]));
+    try {
+        for (size_t i = 0; i < ahead.size(); ++i) {
+            if (!ahead[i].picture.valid())
+                ahead[i].fileName = AssetFile(kPictureLoads[i].asset);
+            (this->*kPictureLoads[i].picture)->SetFileName(std::move(ahead[i]));
+        }
+    } catch (const Error&) {
+        for (TJPEGImage::DecodedAhead& picture : ahead)
+            picture.cancel.request_stop();
+        throw;
     }
 }
 

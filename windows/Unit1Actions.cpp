@@ -80,8 +80,8 @@ void TFORM1::ShowInfo(const QString& infoText) {
     ShowInformation(QString(infoText).replace(kInfoLineBreak, QStringLiteral("\n")));
 }
 
-// Every stored line followed by CR LF, in code page 1250. The file is written beside the
-// chosen one and put in its place only when complete, so a failed save keeps the old file.
+// Every stored line followed by CR LF, in code page 1250, written as a careful editor saves
+// (ReplaceWholeFile): a failed save keeps the old file, a link is saved through.
 void TFORM1::SavePageText(const TRichEdit* textBox) {
     PlayEffect(WavePlayer1, kButtonEffect);
     RequireComponents({Zapisz, textBox});
@@ -101,7 +101,11 @@ void TFORM1::ShowPhoto(int photo, int page) {
     RequireComponents({ZDJECIE, ZDJECIE ? ZDJECIE->JPEGImage1 : nullptr});
     ZDJECIE->SetColor(clWhite);
     ZDJECIE->JPEGImage1->SetFileName(AssetFile(PhotoAsset(photo)));
+    // Named for its article, described as the e-book describes it.
     DescribePicture(ZDJECIE->JPEGImage1, QString::fromUtf8(kPages[size_t(page)].title),
-                    QStringLiteral("Zdjęcie do artykułu"));
+                    PhotoDescription(photo));
+    // What a screen reader says as the viewer opens.
+    ZDJECIE->setAccessibleDescription(PhotoDescription(photo) +
+                                      QStringLiteral(". Escape zamyka okno."));
     Application->ShowModal(ZDJECIE);
 }

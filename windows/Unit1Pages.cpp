@@ -11,6 +11,7 @@
 #include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/TComboBox.h"
+#include "vcl/TGroupBox.h"
 #include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
 #include "vcl/TRichEdit.h"
@@ -18,7 +19,6 @@
 #include "windows/HandCursor.h"
 #include "windows/PageStyle.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 
 namespace {
@@ -76,8 +76,7 @@ void TFORM1::buildIntroPage(QWidget* page) {
     parts.text->SetLines([] { return PageText(kIntroPage); });
     parts.text->setAccessibleName(QStringLiteral("Wstęp"));
 
-    auto* keys = new QGroupBox(QStringLiteral("Klawiszologia"), page);
-    keys->setGeometry(192, 368, 145, 81);
+    auto* keys = new TGroupBox(page, QStringLiteral("Klawiszologia"), QRect(192, 368, 145, 81));
     keys->setFont(ArialFont(12, fsBold));
     auto* f2 = new TLabel(keys, QString(), QStringLiteral("F2 - Ustawienia"), {16, 24});
     f2->SetFont(ArialFont(11, fsBold)).SetColor(clNavy);

@@ -9,6 +9,7 @@
 #include "components/TWavePlayer.h"
 #include "content/IssueTexts.h"
 #include "content/StoredPictures.h"
+#include "vcl/AssistiveTechnology.h"
 #include "vcl/Colors.h"
 #include "vcl/Fonts.h"
 #include "vcl/Handlers.h"
@@ -67,6 +68,13 @@ TREDAKCJA::TREDAKCJA() : TForm(QStringLiteral("REDAKCJA")) {
     OskelButton1->setPalette(black);
     OskelButton1->SetLedOffColor(clSilver);
     ConnectHandler(OskelButton1, &QAbstractButton::clicked, this, [this] { OskelButton1Click(); });
+    SetKeyboardExit(OskelButton1, creditsSaid() + QStringLiteral("Escape lub Enter zamyka okno."));
+    // Each role labels its names: a screen reader takes them as one, and says the window's
+    // description instead of the labels it would pick by their number of words.
+    WhenAssistiveTechnologyActive(this, [this] {
+        for (const auto& [role, names] : creditsRows())
+            role->setBuddy(names);
+    });
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
     WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
@@ -109,6 +117,23 @@ void TREDAKCJA::buildPanel() {
     Label6 = wrappedLabel(GradPan1, "Label6", MiscText(QStringLiteral("address")),
                           QRect(144, 280, 129, 49), ArialFont(12, fsBold), clNavy,
                           Qt::AlignHCenter | Qt::AlignTop);
+}
+
+std::vector<std::pair<TLabel*, TLabel*>> TREDAKCJA::creditsRows() const {
+    return {{Label1, Label8}, {Label2, Label4}, {Label3, Label5}, {Label7, Label6}};
+}
+
+// The credits as a reader reads them: each role followed by its names.
+QString TREDAKCJA::creditsSaid() const {
+    QString said;
+    for (const auto& [role, names] : creditsRows()) {
+        QString row = role->text() + QLatin1Char(' ') +
+                      names->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(", ");
+        if (!row.endsWith(QLatin1Char('.')))
+            row += QLatin1Char('.');
+        said += row + QLatin1Char(' ');
+    }
+    return said;
 }
 
 void TREDAKCJA::FormCreate() {

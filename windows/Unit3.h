@@ -2,6 +2,9 @@
 
 #include "vcl/TForm.h"
 
+#include <utility>
+#include <vector>
+
 class TBevel;
 class TGradPan;
 class TLabel;
@@ -38,4 +41,7 @@ public:
 
 private:
     void buildPanel();
+    // The roles' labels, each with the label of its names, from the top.
+    std::vector<std::pair<TLabel*, TLabel*>> creditsRows() const;
+    QString creditsSaid() const;
 };

@@ -75,6 +75,7 @@ TOpcje::TOpcje() : TForm(QStringLiteral("Opcje")) {
         QPixmap::fromImage(StoredPicture(QStringLiteral("accept_disabled.png"))));
     ConnectHandler(ToolbarButton972, &QAbstractButton::clicked, this,
                    [this] { ToolbarButton972Click(); });
+    SetKeyboardExit(ToolbarButton972, QStringLiteral("Escape lub Enter zamyka okno"));
 
     WavePlayer1 = new TWavePlayer(this, QStringLiteral("WavePlayer1"));
     WavePlayer1->SetPlayMode(TWavePlayer::TPlayMode::ASync);
@@ -95,8 +96,9 @@ void TOpcje::FormCreate() {
     // Only a file is read: a folder, a named pipe or a device of that name counts as none.
     if (!IsRegularFile(settingsFile))
         return;
-    // Two lines always lie inside the start that is read; a huge file costs no more.
-    const Settings read = SettingsFromText(ReadFileStart(settingsFile, kSettingsReadLimit));
+    // Read as a stream, a little at a time: a huge file costs no memory, and no more time
+    // than its first 64 MiB take.
+    const Settings read = SettingsFromLines(OpenTextLines(settingsFile, kSettingsScanLimit));
     // Setting the switches changes their look only: no click handler runs.
     Muzyka->SetChecked(read.music);
     dzwiek->SetChecked(read.effects);

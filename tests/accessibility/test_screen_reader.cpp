@@ -225,7 +225,7 @@ private slots:
             QStringList expected;
             for (const MenuEntry& entry : kMenuEntries)
                 if (menuOfButton(caption) == QByteArray(entry.menu))
-                    expected.append(QString::fromUtf8(entry.caption));
+                    expected.append(QString::fromUtf8(entry.caption).trimmed());
             QCOMPARE(entries, expected);
         }
         QCOMPARE(menus, 5); // the five of menuOfButton
@@ -236,7 +236,9 @@ private slots:
                  childrenOf(controls(mainWindow(), "popup menu", "Artykuły").value(0)).size());
     }
 
-    // Each page's text box: its page title, its whole stored text, read-only, never focused.
+    // Each page's text box: its page title without the caption's blanks, its whole stored text,
+    // read-only, and focusable for the keyboard, as the screen reader makes the reader a
+    // keyboard program.
     void textBoxesReadTheirPageTitleAndWholeText() {
         const Node main = mainWindow();
         int boxes = 0;
@@ -245,7 +247,8 @@ private slots:
             if (kind != PageKind::Article && kind != PageKind::Review && kind != PageKind::Hacker &&
                 kind != PageKind::Intro)
                 continue;
-            const QString name = kind == PageKind::Intro ? QStringLiteral("Wstęp") : title(page);
+            const QString name =
+                kind == PageKind::Intro ? QStringLiteral("Wstęp") : title(page).trimmed();
             const QList<Node> found = controls(main, QStringLiteral("text"), name);
             QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no text box named ") + name));
             // Two pages may share a title; the box with this page's text is among them.
@@ -253,7 +256,8 @@ private slots:
             bool read = false;
             for (const Node& box : found) {
                 QVERIFY(has(box, "states", "read only"));
-                QVERIFY(!has(box, "states", "focusable"));
+                QVERIFY(has(box, "states", "focusable"));
+                QVERIFY(!has(box, "states", "editable"));
                 read = read || box.value(QStringLiteral("text")).toString() == stored;
             }
             QVERIFY2(read,
@@ -333,6 +337,8 @@ private slots:
                 QVERIFY2(!componentName.match(nameOf(node)).hasMatch() &&
                              !nameOf(node).contains(QLatin1Char('\\')),
                          qPrintable(nameOf(node)));
+                // Nor the blanks that some captions carry for their look.
+                QVERIFY2(nameOf(node) == nameOf(node).trimmed(), qPrintable(nameOf(node)));
                 const QString role = roleOf(node);
                 if (role == "image" || role == "animation") {
                     ++pictures;

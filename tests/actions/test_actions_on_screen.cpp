@@ -9,6 +9,7 @@
 #include "components/TMSOfficeCaption.h"
 #include "components/TOskelButton.h"
 #include "content/AssetTable.h"
+#include "vcl/BoxCaption.h"
 #include "vcl/InformationBox.h"
 #include "vcl/TLabel.h"
 #include "vcl/TNotebook.h"
@@ -25,11 +26,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -249,35 +252,57 @@ private slots:
         QCOMPARE(FORM1->STRONY->PageIndex(), kBigPhotoPage);
     }
 
-    // The credits box of page 17 on the screen's centre, though the main window was moved to
-    // a corner; its text wrapped within half the screen's width.
+    // The credits box on the screen's centre, its whole frame as openbox puts it around the
+    // box, though the main window was moved to a corner; its text wrapped within half the
+    // screen's width (page 17), and a box of a short text (page 36) still as wide as its caption
+    // needs.
+    void theInformationBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("long text") << 17;
+        QTest::newRow("short text") << 36;
+    }
     void theInformationBox() {
+        QFETCH(int, page);
+        QProcess windowManager;
+        windowManager.start(QStringLiteral("openbox"), {});
+        QVERIFY(windowManager.waitForStarted(5000));
+        auto endWindowManager = qScopeGuard([&] {
+            windowManager.terminate();
+            if (!windowManager.waitForFinished(3000))
+                windowManager.kill();
+        });
+        QTest::qWait(500);
         start();
         FORM1->move(0, 0);
-        FORM1->ShowPage(17);
+        FORM1->ShowPage(page);
         QTest::qWait(100);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QRect box;
         int textWidth = 0;
+        QMargins frame;
         WhenIdle([&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
             QTest::qWaitForWindowExposed(modal);
-            QTest::qWait(200);
+            QTest::qWaitFor([&] { return !modal->windowHandle()->frameMargins().isNull(); }, 5000);
+            QTest::qWait(300);
             box = modal->frameGeometry();
+            frame = modal->windowHandle()->frameMargins();
             textWidth =
                 modal->findChild<QLabel*>(QString::fromLatin1(kInformationTextName))->width();
-            screenShot().save(shotsDir() + "/information_page17.png");
+            screenShot().save(shotsDir() + QStringLiteral("/information_page%1.png").arg(page));
             QVERIFY(PressKey(TestXvfb().display(), "Return"));
             if (!QTest::qWaitFor([&] { return !modal->isVisible(); }, 5000))
                 modal->close();
         });
-        QTest::mouseClick(FORM1->Pages[17].info, Qt::LeftButton);
+        QTest::mouseClick(FORM1->Pages[size_t(page)].info, Qt::LeftButton);
         QVERIFY(!box.isEmpty());
+        QVERIFY2(frame.top() > 0, "openbox put no frame around the box");
         QVERIFY(textWidth <= screen.width() / 2);
-        QVERIFY2(qAbs(box.center().x() - screen.center().x()) <= 2 &&
-                     qAbs(box.center().y() - screen.center().y()) <= 2,
+        QVERIFY(box.width() - frame.left() - frame.right() >= CaptionWidthFor("Information"));
+        QVERIFY2(qAbs(box.center().x() - screen.center().x()) <= 1 &&
+                     qAbs(box.center().y() - screen.center().y()) <= 1,
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
                                 .arg(box.x())
                                 .arg(box.y())

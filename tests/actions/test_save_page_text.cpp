@@ -245,6 +245,48 @@ private slots:
         QCOMPARE(QDir::currentPath(), cwd);
         QVERIFY(reader_->boxes().isEmpty());
     }
+
+    // Names up to the longest the folder takes are saved, over an old file too; a longer one
+    // closes the dialog and is refused by the save with its box, not passed over in silence.
+    void theQtDialogWithLongNames_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("250") << 250 << false;
+        QTest::newRow("250, over an old file") << 250 << true;
+        QTest::newRow("255, over an old file") << 255 << true;
+        QTest::newRow("300") << 300 << false;
+    }
+    void theQtDialogWithLongNames() {
+        QFETCH(int, length);
+        QFETCH(bool, existing);
+        FORM1->Zapisz->SetChooser(MakeQtSaveFileChooser());
+        const QString name = QString(length - 4, u'n') + ".txt";
+        if (existing)
+            writeFile(in(name), "old");
+        bool stayedOpen = false;
+        WhenIdle([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->selectFile(in(name));
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible()) {
+                stayedOpen = true;
+                dialog->reject();
+            }
+        });
+        save(2);
+        QVERIFY(!stayedOpen);
+        if (length <= 255) {
+            QVERIFY(reader_->boxes().isEmpty());
+            QCOMPARE(ReadFile(in(name)), expectedFile(2));
+            QCOMPARE(entriesOf(dir_->path()), QStringList{name});
+        } else {
+            QCOMPARE(reader_->boxes().size(), 1);
+            QCOMPARE(reader_->boxes()[0].text, "Cannot create file " + in(name) + ".");
+            QCOMPARE(entriesOf(dir_->path()), QStringList());
+        }
+    }
 };
 
 QTEST_MAIN(TestSavePageText)

@@ -35,6 +35,9 @@ OwnStep musicSteps(FakeSequencer& device, ProgramDirCopy& dir) {
                              : kind == "aborted"  ? Report::Aborted
                                                   : Report::Failure);
             device.deliver();
+        } else if (step == "too much for the device") {
+            device.drop(QStringLiteral("kwarx.dmd cannot be played in real time"));
+            device.deliver();
         } else if (step == "lose the music file") {
             dir.remove("kwarx.dmd");
         } else {
@@ -96,6 +99,12 @@ private slots:
                                  "deliver"}
             << QStringList{"open", "close", "open kwarx.dmd", "play", "close", "open kwarx.dmd"}
             << QStringList{"Cannot open the file %dir/kwarx.dmd.", "No MCI device open."};
+        QTest::newRow("a piece the device drops: one box, then silence until switched on")
+            << "" << QStringList{"activate",     "too much for the device",
+                                 "F2",           "music switch",
+                                 "music switch", "close"}
+            << started + QStringList{"resume", "play", "close", "open kwarx.dmd", "play"}
+            << QStringList{"kwarx.dmd cannot be played in real time."};
         QTest::newRow("music file missing everywhere: one box, then silence")
             << "no music file" << QStringList{"activate", "F2", "accept", "credits"}
             << QStringList{"open", "close", "open kwarx.dmd"}

@@ -219,8 +219,8 @@ private slots:
                               << "%1 is not a MIDI sequence";
         QTest::newRow("a wave file") << "file" << ReadFile(kProgramDir + "DZWIEK/dzwiek3.dmd")
                                      << "%1 is not a MIDI sequence";
-        QTest::newRow("a piece cut short before its first event")
-            << "file" << ReadFile(kLoopPiece).left(25) << "%1 is not a MIDI sequence";
+        QTest::newRow("a piece cut short before its first track")
+            << "file" << ReadFile(kLoopPiece).left(20) << "%1 is not a MIDI sequence";
         QTest::newRow("a header alone")
             << "file" << midiFile(96, {}, 1) << "%1 is not a MIDI sequence";
         QTest::newRow("far larger than any music")

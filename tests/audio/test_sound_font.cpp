@@ -5,18 +5,20 @@
 #include "platform/AudioOutput.h"
 #include "platform/Error.h"
 #include "platform/FluidSynthSequencer.h"
+#include "platform/MusicOrSilence.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 namespace {
 
 const QString kLoopPiece = QStringLiteral(KWARX_FIXTURES_DIR "/loop_test.mid");
 
-QString openError(FluidSynthSequencer& sequencer, const QString& file) {
+QString openErrorOf(MidiSequencer& sequencer, const QString& file) {
     try {
         sequencer.Open(file);
     } catch (const Error& e) {
@@ -65,7 +67,7 @@ private slots:
         {
             AudioOutput output;
             FluidSynthSequencer sequencer(output, path);
-            fromFirstOpen = openError(sequencer, kLoopPiece);
+            fromFirstOpen = openErrorOf(sequencer, kLoopPiece);
         }
         QCOMPARE(fromFirstOpen.isEmpty(), failingOpen.isEmpty());
         if (!fromFirstOpen.isEmpty())
@@ -75,14 +77,54 @@ private slots:
         AudioOutput output;
         FluidSynthSequencer sequencer(output, path);
         sequencer.Prepare(QThread::currentThread());
-        const QString withoutFile = openError(sequencer, QString());
+        const QString withoutFile = openErrorOf(sequencer, QString());
         sequencer.LoadSoundFont();
-        const QString withFile = openError(sequencer, kLoopPiece);
+        const QString withFile = openErrorOf(sequencer, kLoopPiece);
         QCOMPARE(withoutFile, failingOpen == "without a file" ? fromFirstOpen : QString());
         QCOMPARE(withFile, failingOpen.isEmpty() ? QString() : fromFirstOpen);
         // A failure is tried again, and reported again, by every open.
-        QCOMPARE(openError(sequencer, QString()),
+        QCOMPARE(openErrorOf(sequencer, QString()),
                  failingOpen.isEmpty() ? QString() : fromFirstOpen);
+    }
+
+    // The program's music: with a sound font that cannot load, the piece opens and plays to its
+    // end without a sound, as on a machine without sound, and no error reaches a box; a piece
+    // that cannot be read is still refused.
+    void aFontThatCannotLoadGivesSilentMusic_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("heard");
+        const QByteArray font = ReadFile(QString::fromUtf8(kGeneralMidiSoundFont));
+        QTest::newRow("the General MIDI font") << "file" << font << true;
+        QTest::newRow("missing") << "none" << QByteArray() << false;
+        QTest::newRow("text") << "file" << QByteArray("Nie ma tu dźwięków.\n") << false;
+        QTest::newRow("a font cut short") << "file" << font.left(5000) << false;
+    }
+    void aFontThatCannotLoadGivesSilentMusic() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, heard);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("font.sf2"));
+        QVERIFY(MakeFileOfKind(path, kind, content));
+        AudioOutput output;
+        FluidSynthSequencer sequencer(output, path);
+        sequencer.Prepare(QThread::currentThread());
+        MusicOrSilence music(sequencer, [&] { return sequencer.CanSound(); });
+        QCOMPARE(openErrorOf(music, QString()), QString());
+        sequencer.LoadSoundFont();
+        QCOMPARE(openErrorOf(music, kLoopPiece), QString());
+        QCOMPARE(sequencer.CanSound(), heard);
+        QVERIFY(music.Length() > 0);
+        std::optional<MidiSequencer::Report> report;
+        music.Play([&](MidiSequencer::Report r) { report = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(report.has_value(), 10000);
+        QCOMPARE(*report, MidiSequencer::Report::Successful);
+        QCOMPARE(music.Position(), music.Length());
+        const QString notMusic = dir.filePath(QStringLiteral("not_music.mid"));
+        QVERIFY(MakeFileOfKind(notMusic, QStringLiteral("file"), QByteArray("RIFF....WAVE")));
+        QVERIFY(!openErrorOf(music, notMusic).isEmpty());
+        music.Close();
     }
 };
 

@@ -20,6 +20,23 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return file.fileName();
 }
 
+// A wave of plain PCM with the format fields given, and `there` bytes of samples after a data
+// chunk that declares `declared`.
+QByteArray pcmWave(quint16 channels, quint32 rate, quint16 bits, quint16 blockAlign,
+                   quint32 declared, int there) {
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + there);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * blockAlign) << blockAlign
+        << bits;
+    out.writeRawData("data", 4);
+    out << declared;
+    return wave + QByteArray(there, '\x11');
+}
+
 QByteArray withFormatTag(QByteArray wave, quint16 tag) {
     wave[20] = char(tag & 0xff);
     wave[21] = char(tag >> 8);
@@ -53,6 +70,25 @@ private slots:
         QTest::newRow("samples before the format")
             << tone.left(12) + tone.mid(36) + tone.mid(12, 24) << false;
         QTest::newRow("MIDI") << ReadFile(kProgramDir + "kwarx.dmd") << false;
+        // 8 channels of 24 bits in blocks of 2 bytes: the mixer would read 16 times the bytes.
+        QTest::newRow("a block smaller than its samples")
+            << pcmWave(8, 44100, 24, 2, 10, 10) << false;
+        QTest::newRow("a block larger than its samples")
+            << pcmWave(1, 44100, 16, 4, 400, 400) << false;
+        QTest::newRow("no channels") << pcmWave(0, 44100, 16, 0, 400, 400) << false;
+        QTest::newRow("no rate") << pcmWave(1, 0, 16, 2, 400, 400) << false;
+        QTest::newRow("4 bits a sample") << pcmWave(1, 8000, 4, 1, 400, 400) << false;
+        QTest::newRow("data of half a block") << pcmWave(2, 44100, 16, 4, 402, 402) << false;
+        QTest::newRow("24-bit stereo") << pcmWave(2, 48000, 24, 6, 600, 600) << true;
+        // 6,000 bytes at 1 Hz: 3,000 seconds, a gigabyte at the device's rate.
+        QTest::newRow("a long sound at 1 Hz") << pcmWave(1, 1, 16, 2, 6000, 6000) << false;
+        QTest::newRow("the longest effect at 8 kHz")
+            << pcmWave(1, 8000, 8, 1, 8000 * kLongestEffectSeconds, 8000 * kLongestEffectSeconds)
+            << true;
+        QTest::newRow("a sample longer at 8 kHz")
+            << pcmWave(1, 8000, 8, 1, 8000 * kLongestEffectSeconds + 1,
+                       8000 * kLongestEffectSeconds + 1)
+            << false;
         QTest::newRow("text") << QByteArray("RIFF to nie jest plik dzwiekowy\r\n") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -62,25 +98,47 @@ private slots:
         QCOMPARE(PlayableWavePcm(bytes).has_value(), pcm);
     }
 
-    // A data chunk may promise more than the file holds; what reaches the mixer declares only
-    // the samples that are there.
+    // A data chunk may promise more than the file holds (a file cut short, or one written to a
+    // pipe, which cannot say its size); what reaches the mixer declares only the whole blocks
+    // that are there.
     void declaredSizesShrinkToTheBytesThere_data() {
         QTest::addColumn<quint32>("declared");
         QTest::addColumn<int>("there");
-        QTest::newRow("4 GB promised in a 48-byte file") << 0xffffffffu << 4;
-        QTest::newRow("cut in the middle") << 8000u << 3001;
-        QTest::newRow("honest") << 100u << 100;
+        QTest::addColumn<int>("kept");
+        QTest::newRow("4 GB promised in a 48-byte file") << 0xffffffffu << 4 << 4;
+        QTest::newRow("cut in the middle of a sample") << 8000u << 3001 << 3000;
+        QTest::newRow("honest") << 100u << 100 << 100;
     }
     void declaredSizesShrinkToTheBytesThere() {
         QFETCH(quint32, declared);
         QFETCH(int, there);
+        QFETCH(int, kept);
         QByteArray wave = ToneWave(440, 0.1).left(44 + there);
         qToLittleEndian<quint32>(declared, wave.data() + 40);
         const std::optional<QByteArray> playable = PlayableWavePcm(wave);
         QVERIFY(playable);
-        QCOMPARE(playable->size(), 44 + there);
-        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 40), quint32(there));
-        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 4), quint32(36 + there));
+        QCOMPARE(playable->size(), 44 + kept);
+        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 40), quint32(kept));
+        QCOMPARE(qFromLittleEndian<quint32>(playable->constData() + 4), quint32(36 + kept));
+    }
+
+    // Waves that other programs wrote, in the formats a person may give an effect: 8-bit at
+    // 11 kHz and a file written to a pipe (ffmpeg), 24 bits in 8 channels and 32-bit stereo
+    // (Python's wave module). Each sounds.
+    void wavesOfOtherProgramsSound_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* name : {"u8_11025_mono_ffmpeg.wav", "s16_streamed_ffmpeg.wav",
+                                 "s24_48000_8ch_python.wav", "s32_8000_stereo_python.wav"})
+            QTest::newRow(name) << QStringLiteral(KWARX_TEST_SOURCE_DIR "/audio/waves/") + name;
+    }
+    void wavesOfOtherProgramsSound() {
+        QFETCH(QString, file);
+        QVERIFY(PlayableWavePcm(ReadFile(file)));
+        DiskRecording recording;
+        recording.effects().PlaySound(file, kSoundAsync);
+        QVERIFY(recording.waitFor(0.3));
+        const std::vector<float> played = recording.finish();
+        QVERIFY(Rms(played, 0, qint64(played.size())) > 0.01);
     }
 
     void everyEffectOfTheIssueSounds_data() {

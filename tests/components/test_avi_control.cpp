@@ -1,5 +1,7 @@
 #include "../support/TestFiles.h"
 #include "components/TAVIControl.h"
+#include "platform/AviClip.h"
+#include "platform/AviClipFrames.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -191,6 +193,41 @@ private slots:
                  qPrintable(middle.name()));
         // Outside the control the page is untouched.
         QCOMPARE(QColor(page.pixel(at + QPoint(84, 50))), QColor(255, 0, 255));
+    }
+
+    // Clips of 16-, 24- and 32-bit colours that ffmpeg wrote are shown as the palette ones are:
+    // every pixel of the first frame's corner colour shows the page, every other one the frame.
+    void clipsOfColoursShowTheirFramesWithTheSameCorner_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("16-bit") << "rgb16";
+        QTest::newRow("24-bit") << "rgb24";
+        QTest::newRow("32-bit") << "rgb32";
+    }
+    void clipsOfColoursShowTheirFramesWithTheSameCorner() {
+        QFETCH(QString, name);
+        const QString path = QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/clips/") + name +
+                             QStringLiteral(".avi");
+        const QImage frame =
+            AviClipFrames(OpenAviClip(path)).Image().convertToFormat(QImage::Format_RGB32);
+        control_->SetFileName(path);
+        control_->SetState(TAVIControl::kOpen);
+        QCOMPARE(control_->size(), frame.size());
+        const QImage page = page_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb corner = frame.pixel(0, 0);
+        int through = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb shown = page.pixel(control_->pos() + QPoint(x, y));
+                const QRgb expected =
+                    frame.pixel(x, y) == corner ? qRgb(255, 0, 255) : frame.pixel(x, y);
+                through += frame.pixel(x, y) == corner;
+                QVERIFY2(shown == expected, qPrintable(QString("pixel %1, %2: %3 for %4")
+                                                           .arg(x)
+                                                           .arg(y)
+                                                           .arg(QColor(shown).name())
+                                                           .arg(QColor(expected).name())));
+            }
+        QVERIFY(through > 0 && through < frame.width() * frame.height());
     }
 };
 

@@ -4,9 +4,11 @@
 
 #include "vcl/TNotebook.h"
 #include "vcl/TPopupMenu.h"
+#include "vcl/TRichEdit.h"
 #include "windows/Unit5.h"
 
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QSet>
 #include <QWindow>
 
@@ -286,6 +288,43 @@ private slots:
                 QTest::keyClick(open, Qt::Key_Escape);
         });
         QCOMPARE(FORM1->STRONY->PageIndex(), 35);
+    }
+
+    // The keys that a screen reader's user reads the issue with reach nothing while no
+    // assistive technology is active: no control takes the focus, no button is pressed, no
+    // menu drops and no page changes.
+    void keyboardReadingKeysDoNothingWithoutAssistiveTechnology_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+        QTest::addRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+        QTest::addRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::addRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::addRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+        QTest::addRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+    void keyboardReadingKeysDoNothingWithoutAssistiveTechnology() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        NavigationFixture f;
+        FORM1->ShowPage(kHackerPage);
+        f.sound().clear();
+        TRichEdit* text = FORM1->Pages[kHackerPage].text;
+        for (int press = 0; press < 3; ++press) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : FORM1;
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(FORM1->STRONY->PageIndex(), kHackerPage);
+        QVERIFY(f.sound().requests().isEmpty());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QApplication::activeModalWidget());
+        QWidget* focused = FORM1->focusWidget();
+        QVERIFY2(!focused || focused == FORM1, focused ? qPrintable(focused->objectName()) : "");
+        QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 // Popup menu entries show their captions as written: an "&" is a character, not the mark of
 // an accelerator letter that a key press would choose.
+#include "vcl/Fonts.h"
 #include "vcl/TPopupMenu.h"
 
 #include <QKeySequence>
@@ -9,6 +10,15 @@
 class TestPopupMenu : public QObject {
     Q_OBJECT
 private slots:
+    // A menu is a window of its own, which takes no font from its owner: it shows the system's
+    // menu face, not the platform's default.
+    void showsTheSystemsMenuFace() {
+        QWidget owner;
+        owner.setFont(QFont(QStringLiteral("Liberation Serif"), 20));
+        TPopupMenu menu(&owner, QStringLiteral("Artykuly"));
+        QCOMPARE(menu.font(), MsSansSerifFont());
+    }
+
     void ampersandIsShownNotAnAccelerator_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("in the middle") << "Tips & Triks";

@@ -102,11 +102,14 @@ private slots:
             "./usr/lib/kwarx/DZWIEK/dzwiek1.dmd",
             "./usr/lib/kwarx/PODST/podst4.cdm",
             "./usr/lib/kwarx/PHOTOS/photo11.cdm",
+            // The mark by which the program knows itself installed.
+            "./usr/lib/kwarx/" KWARX_INSTALLED_MARKER,
             "./usr/share/applications/" + kAppId + ".desktop",
             "./usr/share/metainfo/" + kAppId + ".metainfo.xml",
             "./usr/share/icons/hicolor/16x16/apps/" + kAppId + ".png",
             "./usr/share/icons/hicolor/256x256/apps/" + kAppId + ".png",
             "./usr/share/doc/kwarx/copyright",
+            "./usr/share/lintian/overrides/kwarx",
             "./usr/share/man/man1/kwarx.1.gz",
         };
         for (const QString& entry : expected)
@@ -123,16 +126,38 @@ private slots:
             QVERIFY2(depends.output.contains(package), package);
     }
 
-    void lintianFindsNoError() {
-        const Run lintian = runTool(QStringLiteral("lintian"),
-                                    {QStringLiteral("--fail-on"), QStringLiteral("error"),
-                                     QStringLiteral("--no-tag-display-limit"), package_});
+    // Not even a pedantic note that is not answered by an override with its reason.
+    void lintianFindsNoErrorOrWarning() {
+        const Run lintian =
+            runTool(QStringLiteral("lintian"),
+                    {QStringLiteral("--pedantic"), QStringLiteral("--fail-on"),
+                     QStringLiteral("error,warning,pedantic"),
+                     QStringLiteral("--tag-display-limit"), QStringLiteral("0"), package_});
         QVERIFY2(lintian.ok, lintian.output.constData());
+        static const QRegularExpression tag(QStringLiteral("^[EWP]: "),
+                                            QRegularExpression::MultilineOption);
+        QVERIFY2(!tag.match(QString::fromUtf8(lintian.output)).hasMatch(),
+                 lintian.output.constData());
+        // The program's libraries are its own: nothing to tell the dynamic linker.
+        const Run control = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), package_});
+        QVERIFY2(!control.output.contains("postinst") && !control.output.contains("postrm"),
+                 control.output.constData());
     }
 
+    // As an ordinary user, and as root, who may write the installed tree but must not: the
+    // settings go to the user's configuration folder, and nothing new is left under lib/kwarx/.
+    void startsFromThePathAndKeepsItsSettingsInTheUsersFolder_data() {
+        QTest::addColumn<bool>("runAsRoot");
+        QTest::newRow("an ordinary user") << false;
+        QTest::newRow("root") << true;
+    }
     void startsFromThePathAndKeepsItsSettingsInTheUsersFolder() {
+        QFETCH(bool, runAsRoot);
         QVERIFY(TestXvfb().running());
-        const QString root = work_.filePath("root");
+        const bool asRoot = ::geteuid() == 0;
+        if (runAsRoot && !asRoot)
+            QSKIP("the run as root needs root");
+        const QString root = work_.filePath(runAsRoot ? "root-for-root" : "root");
         const Run unpack =
             runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package_, root});
         QVERIFY2(unpack.ok, unpack.output.constData());
@@ -141,15 +166,16 @@ private slots:
                                     {root + "/usr/share/applications/" + kAppId + ".desktop"});
         QVERIFY2(desktop.ok && desktop.output.trimmed().isEmpty(), desktop.output.constData());
         const Run metainfo = runTool(QStringLiteral("appstreamcli"),
-                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                     {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                      QStringLiteral("--no-net"),
                                       root + "/usr/share/metainfo/" + kAppId + ".metainfo.xml"});
-        QVERIFY2(metainfo.ok, metainfo.output.constData());
+        QVERIFY2(metainfo.ok && !metainfo.output.contains("pedantic:"),
+                 metainfo.output.constData());
 
         // The user's home, and a program directory that user may not write: as root the
         // program runs as `nobody`, otherwise the folder is made read-only.
-        const QString home = work_.filePath("home");
+        const QString home = work_.filePath(runAsRoot ? "root-home" : "home");
         QVERIFY(QDir().mkpath(home));
-        const bool asRoot = ::geteuid() == 0;
         QProcess reader;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
@@ -161,12 +187,12 @@ private slots:
         reader.setWorkingDirectory(home);
         reader.setProcessChannelMode(QProcess::ForwardedChannels);
         const QString programDir = root + "/usr/lib/kwarx";
-        if (asRoot) {
+        if (runAsRoot) {
+            // This process's own PATH is the one that finds a program to start.
+            reader.start(root + "/usr/bin/kwarx", {});
+        } else if (asRoot) {
             // Everything on the way readable, the home the user's own.
-            for (QString dir = root; dir != QDir::rootPath() && dir.size() > 1;
-                 dir = QFileInfo(dir).path())
-                QFile::setPermissions(dir,
-                                      QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther);
+            QVERIFY(OpenToOthers(root, work_.path()));
             QVERIFY(::chown(QFile::encodeName(home).constData(), 65534, 65534) == 0);
             // A sanitized build reads its leak suppressions at start: a copy that user can read,
             // wherever the checkout lies.
@@ -202,7 +228,7 @@ private slots:
             reader.waitForFinished(2000);
             QFAIL("the close box did not end the program");
         }
-        if (!asRoot)
+        if (!asRoot && !runAsRoot)
             QFile::setPermissions(programDir,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(reader.exitStatus(), QProcess::NormalExit);

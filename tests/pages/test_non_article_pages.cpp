@@ -190,6 +190,25 @@ private slots:
         QCOMPARE(keys->font().family(), QStringLiteral("Arial"));
         QCOMPARE(keys->font().pixelSize(), 12);
         QVERIFY(keys->font().bold());
+        // The caption is set into the frame's top line: the line, left of the caption, runs
+        // through the rows of the caption's letters.
+        const QImage drawn = keys->grab().toImage();
+        int line = -1;
+        for (int y = 0; y < drawn.height() && line < 0; ++y)
+            if (qGray(drawn.pixel(4, y)) < 160)
+                line = y;
+        int captionTop = -1, captionBottom = -1;
+        for (int y = 0; y < drawn.height() / 2; ++y)
+            for (int x = 12; x < 60; ++x)
+                if (qGray(drawn.pixel(x, y)) < 64) {
+                    captionTop = captionTop < 0 ? y : captionTop;
+                    captionBottom = y;
+                }
+        QVERIFY2(line > captionTop && line < captionBottom,
+                 qPrintable(QString("top line at y %1, caption at y %2 to %3")
+                                .arg(line)
+                                .arg(captionTop)
+                                .arg(captionBottom)));
         auto* f2 = keys->findChild<TLabel*>();
         QVERIFY(f2);
         QCOMPARE(f2->text(), QStringLiteral("F2 - Ustawienia"));

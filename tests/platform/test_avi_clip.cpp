@@ -178,6 +178,14 @@ private slots:
                                         << "pal8_top_down";
         QTest::newRow("a new palette each frame") << "pal8_palette_changes"
                                                   << "pal8_palette_changes";
+        QTest::newRow("16-bit colours") << "rgb16"
+                                        << "rgb16";
+        QTest::newRow("24-bit colours") << "rgb24"
+                                        << "rgb24";
+        QTest::newRow("24-bit colours, bottom-up rows") << "rgb24_bottom_up"
+                                                        << "rgb24";
+        QTest::newRow("32-bit colours") << "rgb32"
+                                        << "rgb32";
     }
 
     void ffmpegClipsShowWhatFfmpegShows() {
@@ -251,7 +259,8 @@ private slots:
             << clip(fewColours, frame) << "the palette is cut short: 16 entries, 4 there";
         Format fourBits = rle();
         fourBits.bitCount = 4;
-        QTest::newRow("4-bit frames") << clip(fourBits, frame) << "only 8-bit frames";
+        QTest::newRow("4-bit frames")
+            << clip(fourBits, frame) << "only 8-, 16-, 24- and 32-bit frames";
         Format jpeg = rle();
         jpeg.compression = 0x47504a4d; // "MJPG"
         QTest::newRow("another compression")

@@ -84,6 +84,33 @@ private slots:
         }
         QVERIFY(files.filter(QStringLiteral("LiberationSans-Regular")).size() == 1);
     }
+
+    // The platform's default face (Qt asks for "Sans Serif") and the generic sans face resolve
+    // to a sans face under the program's configuration, as under the system's.
+    void genericFamiliesResolveToSansFaces_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the platform's default") << "Sans Serif";
+        QTest::newRow("generic") << "sans-serif";
+    }
+    void genericFamiliesResolveToSansFaces() {
+        QFETCH(QString, family);
+        const Config config(LimitedFontConfiguration(SystemFontPlaces()));
+        QVERIFY(config);
+        FcPattern* pattern =
+            FcNameParse(reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+        FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config.get(), pattern, &result);
+        FcPatternDestroy(pattern);
+        QVERIFY(match);
+        FcChar8* name = nullptr;
+        QCOMPARE(FcPatternGetString(match, FC_FAMILY, 0, &name), FcResultMatch);
+        const QString resolved = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        FcPatternDestroy(match);
+        QVERIFY2(resolved.contains(QLatin1String("Sans")),
+                 qPrintable(family + QStringLiteral(" became ") + resolved));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFontFolders)

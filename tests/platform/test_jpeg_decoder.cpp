@@ -1,5 +1,6 @@
 #include "../support/TestFiles.h"
 #include "platform/Error.h"
+#include "platform/JpegCost.h"
 #include "platform/JpegDecoder.h"
 
 #include <QBuffer>
@@ -7,9 +8,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -29,14 +33,55 @@ QByteArray goodJpeg(int width, int height) {
     return bytes;
 }
 
+// What a program given on the command line writes on its standard output.
+QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+// A photo-like picture of `size` as cjpeg compresses it with `options`.
+QByteArray cjpeg(QSize size, const QStringList& options) {
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            row[3 * x] = uchar(x * 255 / size.width());
+            row[3 * x + 1] = uchar((x ^ y) & 0xff);
+            row[3 * x + 2] = uchar(y * 255 / size.height());
+        }
+    }
+    QByteArray ppm =
+        QStringLiteral("P6 %1 %2 255\n").arg(size.width()).arg(size.height()).toLatin1();
+    for (int y = 0; y < size.height(); ++y)
+        ppm.append(reinterpret_cast<const char*>(image.constScanLine(y)), 3 * size.width());
+    return run(QStringLiteral("cjpeg"), options, ppm);
+}
+
+// A progressive JPEG of ImageMagick's own making, when it is installed.
+QByteArray imageMagick(QSize size) {
+    const QString size_ = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return run(QStringLiteral("convert"),
+               {"-size", size_, "plasma:fractal", "-interlace", "JPEG", "jpeg:-"}, {});
+}
+
 QByteArray fixture(const char* name) {
     return ReadFile(QStringLiteral(KWARX_TEST_SOURCE_DIR "/platform/fixtures/") +
                     QLatin1String(name));
 }
 
-// The same file with the frame header claiming another size.
+// The same file with its frame header (baseline, progressive or arithmetic) claiming another
+// size.
 QByteArray withClaimedSize(QByteArray jpeg, int width, int height) {
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    qsizetype sof = -1;
+    for (const char* marker : {"\xFF\xC0", "\xFF\xC2", "\xFF\xCA"})
+        if (sof < 0)
+            sof = jpeg.indexOf(QByteArray(marker, 2));
     Q_ASSERT(sof > 0);
     jpeg[sof + 5] = char(height >> 8);
     jpeg[sof + 6] = char(height & 0xFF);
@@ -81,14 +126,19 @@ private slots:
         QTest::newRow("truncated: a warning is an error")
             << good.left(good.size() / 2) << "Premature end of JPEG file";
         QTest::newRow("enormous picture refused before decoding")
-            << withClaimedSize(good, 60000, 60000) << "Picture too large: 60000 x 60000 pixels";
+            << withClaimedSize(good, 65500, 65500) << "Picture too large: 65500 x 65500 pixels";
         // cjpeg -arithmetic -progressive of 16 x 16 pixels, the frame header patched to claim
         // 8192 x 8192: 367 bytes that would cost seconds and hundreds of megabytes.
         QTest::newRow("a small progressive file promising a huge picture")
             << fixture("promises_8192x8192.jpg") << "Picture too large: 8192 x 8192 pixels";
-        // cjpeg -arithmetic -scans with 77 scans of successive approximation.
-        QTest::newRow("too many scans")
-            << fixture("many_scans.jpg") << "Picture has more than 64 scans";
+        QTest::newRow("the same promising fewer pixels in as many scans")
+            << withClaimedSize(fixture("promises_8192x8192.jpg"), 7680, 7680)
+            << "Picture too large: 7680 x 7680 pixels in 10 scans";
+        // cjpeg -arithmetic -scans with 77 scans of successive approximation, patched to claim
+        // 4096 x 4096: far more passes over its pixels than a photo of that size needs.
+        QTest::newRow("many scans of a large picture")
+            << withClaimedSize(fixture("many_scans.jpg"), 4096, 4096)
+            << "Picture too large: 4096 x 4096 pixels in 77 scans";
     }
     void refusesBadFiles() {
         QFETCH(QByteArray, bytes);
@@ -100,6 +150,70 @@ private slots:
         } catch (const Error& e) {
             QCOMPARE(e.message(), message);
         }
+    }
+
+    // Pictures that other programs wrote, beyond what small ceilings on size or scans would
+    // let through, decode at their own size: a photo of 20 megapixels, baseline and
+    // progressive (cjpeg), progressive files of 77 and 97 scans (cjpeg -scans), one from
+    // ImageMagick.
+    void largeAndManyScannedPicturesDecode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("97 scans") << fixture("progressive_97_scans.jpg") << QSize(320, 240);
+        QTest::newRow("77 scans") << fixture("many_scans.jpg") << QSize(16, 16);
+        const QSize photo(5000, 4000);
+        QTest::newRow("20 megapixels") << cjpeg(photo, {}) << photo;
+        QTest::newRow("20 megapixels, progressive") << cjpeg(photo, {"-progressive"}) << photo;
+        QTest::newRow("ImageMagick, progressive")
+            << imageMagick(QSize(1200, 900)) << QSize(1200, 900);
+    }
+    void largeAndManyScannedPicturesDecode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QVERIFY(!bytes.isEmpty());
+        const QString path = write(QTest::currentDataTag() + QStringLiteral(".cdm"), bytes);
+        QCOMPARE(DecodeJpegFile(path).size(), size);
+    }
+
+    // A decoding asked to stop ends with an error, whether it has started or waits its turn.
+    void aCancelledDecodingEnds() {
+        const QString path = write("cancelled.jpg", goodJpeg(64, 48));
+        std::stop_source stop;
+        stop.request_stop();
+        try {
+            DecodeJpegFileUnlessCancelled(path, stop.get_token());
+            QFAIL("decoded what was cancelled");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("Decoding cancelled"));
+        }
+    }
+
+    // Decodings that need much of the shared memory take turns: never two at once, however
+    // many ask; one waiting for its turn gives up when cancelled.
+    void largeDecodingsTakeTurns() {
+        std::atomic<int> running = 0, most = 0;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back([&] {
+                JpegDecodeTurn turn;
+                QVERIFY(turn.Take(kJpegSharedMemory * 2 / 3, {}));
+                most = std::max(most.load(), ++running);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                --running;
+            });
+        for (std::thread& t : threads)
+            t.join();
+        QCOMPARE(most.load(), 1);
+
+        JpegDecodeTurn held;
+        QVERIFY(held.Take(kJpegSharedMemory, {}));
+        std::stop_source stop;
+        std::thread waiting([&] {
+            JpegDecodeTurn turn;
+            QVERIFY(!turn.Take(1, stop.get_token()));
+        });
+        stop.request_stop();
+        waiting.join();
     }
 
     void missingFileNamesItsPath() {

@@ -55,9 +55,9 @@ private slots:
             << midiFile(96, {note.left(7)}) << std::optional<qint64>(0);
         QTest::newRow("a header alone") << midiFile(96, {}, 1) << std::optional<qint64>();
         QTest::newRow("tracks of nothing but their end")
-            << midiFile(96, {end, end}) << std::optional<qint64>();
+            << midiFile(96, {end, end}) << std::optional<qint64>(0);
         QTest::newRow("data without a status")
-            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>();
+            << midiFile(96, {bytes({0x00, 60, 100}) + end}) << std::optional<qint64>(0);
         QTest::newRow("a wave file")
             << ReadFile(kProgramDir + "DZWIEK/dzwiek1.dmd") << std::optional<qint64>();
         QTest::newRow("text") << QByteArray("MThd, czyli nie muzyka.\r\n")

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -60,9 +61,33 @@ private slots:
     void readsLines() {
         QFETCH(QByteArray, text);
         QFETCH(QList<QByteArray>, lines);
-        TextLineReader reader(text);
+        TextLineReader whole(text);
         for (const QByteArray& line : lines)
-            QCOMPARE(reader.ReadLine(), line);
+            QCOMPARE(whole.ReadLine(), line);
+        // Handed over a byte at a time, a CR LF split between two reads among them.
+        qsizetype given = 0;
+        TextLineReader trickle([&] { return text.mid(given++, 1); }, text.size());
+        for (const QByteArray& line : lines)
+            QCOMPARE(trickle.ReadLine(), line);
+        // Only the start of each line kept, the rest passed over.
+        TextLineReader starts(text);
+        for (const QByteArray& line : lines)
+            QCOMPARE(starts.ReadLine(2), line.left(2));
+    }
+
+    // Nothing past the scan limit is looked at: the text ends there, in the middle of a line
+    // too.
+    void theScanLimitEndsTheText() {
+        const QByteArray text = "TRUE\r\nTRUE\r\nmore";
+        for (qint64 limit : {0, 3, 6, 11, 12}) {
+            qsizetype given = 0;
+            TextLineReader reader([&] { return text.mid(std::exchange(given, text.size())); },
+                                  limit);
+            const QByteArray seen = text.left(limit);
+            TextLineReader expected(seen);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(reader.ReadLine(), expected.ReadLine());
+        }
     }
 
     void writesLinesWithCrLf() {
@@ -144,17 +169,24 @@ private slots:
             writeFile(dir.filePath("plain"), "x");
             path = dir.filePath("plain/kwarx.cfg");
         }
-        QCOMPARE(failureOf([&] { ReadFileStart(path, 100); }), message);
+        QCOMPARE(failureOf([&] { OpenTextLines(path, 100); }), message);
     }
 
-    void readsWholeFile() {
+    // A file's lines come a little at a time: a first line of megabytes is passed over to
+    // find the second, and nothing after the scan limit is read.
+    void readsTheLinesOfAFile() {
         QTemporaryDir dir;
-        const QByteArray bytes = QByteArray(10000, 'a') + QByteArray("\0\x1a\r\n", 4) + "end";
-        writeFile(dir.filePath("f"), bytes);
-        QCOMPARE(ReadFileStart(dir.filePath("f"), 1 << 20), bytes);
-        QCOMPARE(ReadFileStart(dir.filePath("f"), 100), bytes.left(100));
+        const QString path = dir.filePath("f");
+        writeFile(path, QByteArray(1100000, 'x') + "\r\nTRUE\r\n");
+        TextLineReader lines = OpenTextLines(path, 64 << 20);
+        QCOMPARE(lines.ReadLine(5), QByteArray("xxxxx"));
+        QCOMPARE(lines.ReadLine(5), QByteArray("TRUE"));
+        QCOMPARE(lines.ReadLine(5), QByteArray());
+        TextLineReader cut = OpenTextLines(path, 1000);
+        QCOMPARE(cut.ReadLine(), QByteArray(1000, 'x'));
+        QCOMPARE(cut.ReadLine(), QByteArray());
         writeFile(dir.filePath("empty"), {});
-        QCOMPARE(ReadFileStart(dir.filePath("empty"), 100), QByteArray());
+        QCOMPARE(OpenTextLines(dir.filePath("empty"), 100).ReadLine(), QByteArray());
     }
 
     void replacesTheFile_data() {

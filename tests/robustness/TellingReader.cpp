@@ -15,7 +15,8 @@ bool ProgramCopy::write(const QString& relative, const QByteArray& bytes) {
     return ReadFile(path(relative)) == bytes;
 }
 
-TellingReader::TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment) {
+TellingReader::TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment,
+                             const QStringList& launcher) {
     process_.setWorkingDirectory(program.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), TestXvfb().display());
@@ -24,7 +25,10 @@ TellingReader::TellingReader(const ProgramCopy& program, const QStringList& extr
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(program.path("kwarx"), {});
+    if (launcher.isEmpty())
+        process_.start(program.path("kwarx"), {});
+    else
+        process_.start(launcher.first(), launcher.mid(1) << program.path("kwarx"));
 }
 
 TellingReader::~TellingReader() {

@@ -18,11 +18,13 @@ private:
     ProgramDirCopy dir_;
 };
 
-// That reader running in the test's X server, started in its program directory; killed if
-// it still runs when this goes.
+// That reader running in the test's X server, started in its program directory, through
+// `launcher` where one is given (e.g. prlimit and its options); killed if it still runs when
+// this goes.
 class TellingReader {
 public:
-    TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment = {});
+    TellingReader(const ProgramCopy& program, const QStringList& extraEnvironment = {},
+                  const QStringList& launcher = {});
     ~TellingReader();
     QProcess& process() { return process_; }
     // The texts of the error boxes shown so far, each with its full stop.

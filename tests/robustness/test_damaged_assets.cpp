@@ -110,7 +110,9 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
         else if (how != "intact" && how != "half")
             r.boxes << "Cannot open the file kwarx.dmd.";
     } else {
-        // The settings: whatever stands there that is not a file is as good as none.
+        // The settings: whatever stands there that is not a file is as good as none. At the
+        // end they are written where the name leads, as any file is: a pipe nobody reads and a
+        // link that leads nowhere are refused, a device is written as it is.
         if (how == "empty" || how == "half" || how == "large sparse")
             r.settingsAfter = "FALSE\r\nFALSE\r\n";
         else if (how != "intact")
@@ -119,8 +121,30 @@ Reaction expected(const Asset& asset, const QString& how, const QString& dir) {
             r.boxes << "File access denied.";
             r.settingsAfter = "<no file>";
         }
+        if (how == "named pipe") {
+            r.boxes << QStringLiteral("I/O error %1.").arg(ENXIO);
+            r.settingsAfter = "<named pipe>";
+        }
+        if (how == "symlink loop") {
+            r.boxes << "Invalid filename.";
+            r.settingsAfter = "<no file>";
+        }
+        if (how == "/dev/zero")
+            r.settingsAfter = "<link to /dev/zero>";
     }
     return r;
+}
+
+// What stands at `path` once the reader has ended: a file's bytes, or what else is there,
+// never read (a pipe or a device has no end).
+QByteArray settingsLeftAt(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !QFileInfo(info.symLinkTarget()).isFile() && info.exists())
+        return "<link to " + QFile::encodeName(info.symLinkTarget()) + ">";
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+        return "<named pipe>";
+    return ReadFile(path, "<no file>");
 }
 
 bool anySound(const QString& rawFile) {
@@ -194,7 +218,7 @@ private slots:
         QCOMPARE(reader.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(reader.process().exitCode(), 0);
         QCOMPARE(reader.boxes(), want.boxes);
-        QCOMPARE(ReadFile(program.path("kwarx.cfg"), "<no file>"), want.settingsAfter);
+        QCOMPARE(settingsLeftAt(program.path("kwarx.cfg")), want.settingsAfter);
         if (want.heard)
             QCOMPARE(anySound(sound), *want.heard);
     }

@@ -5,7 +5,6 @@
 
 #include "components/TBitCheckBox.h"
 #include "components/TToolbarButton97.h"
-#include "platform/UserFolders.h"
 #include "vcl/TApplication.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -58,7 +57,11 @@ class TestSettingsFile : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramDirCopy> dir_;
 
-    void removeSettings() { dir_->remove(kSettings); }
+    // The settings file, and the mark of an installed copy that one test lays out.
+    void removeSettings() {
+        dir_->remove(kSettings);
+        dir_->remove(QStringLiteral(KWARX_INSTALLED_MARKER));
+    }
 
 private slots:
     void initTestCase() { dir_ = std::make_unique<ProgramDirCopy>(); }
@@ -272,10 +275,10 @@ private slots:
         }
     }
 
-    // An installed copy, whose program directory the user may not write: the same file in the
-    // user's configuration folder, read from there at start and written there at close, the
-    // folder made when first needed; the program directory is left alone. (As root every
-    // folder is writable, so the check is told the answer.)
+    // An installed copy, told by the mark its installation lays out beside the program: the
+    // same file in the user's configuration folder, read from there at start and written there
+    // at close, the folder made when first needed; the program directory is left alone, though
+    // this user (root, in CI) may write it.
     void anInstalledCopyKeepsItsSettingsInTheUsersFolder_data() {
         QTest::addColumn<bool>("folderThere");
         QTest::addColumn<QByteArray>("before");
@@ -297,9 +300,7 @@ private slots:
         }
         const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-        const QString programDir = QDir::cleanPath(dir_->path());
-        OverrideWritableFolderCheck(
-            [programDir](const QString& dir) { return QDir::cleanPath(dir) != programDir; });
+        dir_->write(QStringLiteral(KWARX_INSTALLED_MARKER), "an installed copy\n");
         const QStringList programFiles = entriesOf(dir_->path());
         {
             ReaderUnderTest reader(dir_->path());
@@ -310,7 +311,6 @@ private slots:
             QCOMPARE(closeTheMainWindow(), 0);
             QCOMPARE(reader.boxes().size(), 0);
         }
-        OverrideWritableFolderCheck({});
         qputenv("XDG_CONFIG_HOME", oldConfigHome);
         QCOMPARE(ReadFile(userSettings),
                  folderThere ? QByteArray("FALSE\r\nFALSE\r\n") : QByteArray("TRUE\r\nFALSE\r\n"));

@@ -39,6 +39,7 @@ public:
             throw Error(QStringLiteral("Cannot open the file %1").arg(fileName));
         open_ = true;
         loaded_ = !fileName.isEmpty();
+        dropped_.reset();
         position_ = 0;
     }
     void Close() override {
@@ -54,6 +55,8 @@ public:
     }
     void Play(Notify notify) override {
         log << QStringLiteral("play");
+        if (dropped_)
+            throw Error(*dropped_);
         if (!loaded_)
             throw Error(QStringLiteral("No MIDI sequence is loaded"));
         cutOff(Report::Superseded);
@@ -71,6 +74,12 @@ public:
     void end() {
         position_ = kPieceLength;
         cutOff(Report::Successful);
+    }
+    // The device cannot play the piece in time and drops it, as the real one does: the play
+    // going reports a failure, and every play until the next open raises `why`.
+    void drop(const QString& why) {
+        dropped_ = why;
+        cutOff(Report::Failure);
     }
     // Play number `play` (from 1) reports `report`, whenever that may be.
     void report(int play, Report report) { queued_.append({plays_.at(size_t(play - 1)), report}); }
@@ -98,6 +107,7 @@ private:
     bool loaded_ = false;
     bool playing_ = false;
     qint64 position_ = 0;
+    std::optional<QString> dropped_;
     std::vector<Notify> plays_;
     QList<std::pair<Notify, Report>> queued_;
 };

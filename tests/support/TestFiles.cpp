@@ -53,3 +53,18 @@ bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& 
         return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     return kind == QLatin1String("none");
 }
+
+bool OpenToOthers(const QString& path, const QString& top) {
+    const QString end = QDir::cleanPath(top);
+    for (QString dir = QDir::cleanPath(path);; dir = QFileInfo(dir).path()) {
+        struct stat status {};
+        const QByteArray native = QFile::encodeName(dir);
+        if (::stat(native.constData(), &status) != 0 ||
+            ::chmod(native.constData(), (status.st_mode & 07777) | S_IROTH | S_IXOTH) != 0)
+            return false;
+        if (dir == end)
+            return true;
+        if (dir.size() <= end.size())
+            return false; // `top` is not above `path`
+    }
+}

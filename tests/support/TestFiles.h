@@ -25,3 +25,8 @@ QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable = {});
 // "file" (holding `content`), "sparse" (`content`, then grown to 1 GiB of nothing), "folder",
 // "pipe" (a named pipe nobody writes), or "none" (nothing). False when it could not be made.
 bool MakeFileOfKind(const QString& path, const QString& kind, const QByteArray& content = {});
+
+// Lets other users read and pass through `path` and every folder above it up to `top`
+// (included), each keeping all its other bits: a test that runs a program as another user.
+// Nothing above `top` is touched (the sticky bit of /tmp stays, /root stays closed).
+bool OpenToOthers(const QString& path, const QString& top);

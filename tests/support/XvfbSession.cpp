@@ -108,6 +108,12 @@ bool PressKey(const QString& display, const QString& key) {
     return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("key"), key});
 }
 
+bool TypeText(const QString& display, const QString& text) {
+    return runTool(display, {QStringLiteral("xdotool"), QStringLiteral("type"),
+                             QStringLiteral("--delay"), QStringLiteral("5"), text},
+                   nullptr, 20000);
+}
+
 namespace {
 std::unique_ptr<XvfbServer> testXvfb;
 }

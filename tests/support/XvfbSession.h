@@ -22,6 +22,8 @@ bool ClickAt(const QString& display, QPoint at);
 bool PressAt(const QString& display, QPoint at);
 bool ReleaseAt(const QString& display, QPoint at);
 bool PressKey(const QString& display, const QString& key);
+// Types `text` as key presses, a few milliseconds apart.
+bool TypeText(const QString& display, const QString& text);
 
 // The reader's window titles, and where its caption bar's close box is.
 inline const QString kMainTitle = QStringLiteral("Kwarx #1 ");

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
@@ -149,6 +150,33 @@ private slots:
             buttons[0]->click();
         });
         ShowErrorBox("Kwarx #1", "Cannot open file " + path + ".");
+        QVERIFY(looked);
+    }
+
+    // A short message starts beside the icon, however wide the caption makes the box; the box
+    // is transient for the window it comes over (here the splash of a start-up), and an
+    // iconified box comes back at once, since nothing else can be clicked while it is open.
+    void errorBoxStandsBesideTheIconOverItsWindow() {
+        app_->AdoptForm(Splash, std::make_unique<PlainForm>());
+        Splash->Show();
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            looked = true;
+            auto closeBox = qScopeGuard([box] { box->accept(); });
+            QCOMPARE(box->parentWidget(), static_cast<QWidget*>(Splash));
+            const QRect icon = box->findChild<QLabel*>("icon")->geometry();
+            const QRect text = box->findChild<QWidget*>("text")->geometry();
+            QVERIFY2(text.left() - icon.right() <= 16,
+                     qPrintable(QString("text at %1, icon ends at %2 in a box %3 wide")
+                                    .arg(text.left())
+                                    .arg(icon.right())
+                                    .arg(box->width())));
+            box->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(!box->isMinimized() && box->isVisible());
+        });
+        ShowErrorBox("Kwarx #1", "Empty input file.");
         QVERIFY(looked);
     }
 
@@ -366,6 +394,42 @@ private slots:
     // A screen reader reads a text box's whole text before it is ever shown, and cannot
     // change it; where a character stands it learns once the box is on screen. A text given
     // by its source is read from it once, when first needed.
+    // A screen reader that reads a text box sentence by sentence, each from where the last
+    // ended, gets the whole text and never an empty sentence: blank lines go with the sentence
+    // before them, or with the one after them at the top of the text.
+    void textBoxGivesNoEmptySentences_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("blank lines between paragraphs")
+            << QStringList{QStringLiteral("Pierwsze zdanie. Drugie."), QString(), QString(),
+                           QStringLiteral("Trzecie")};
+        QTest::newRow("blank lines first and last") << QStringList{
+            QString(), QStringLiteral("  "), QStringLiteral("Jedno zdanie."), QString(), QString()};
+        QTest::newRow("one line") << QStringList{QStringLiteral("Zażółć gęślą jaźń.")};
+    }
+    void textBoxGivesNoEmptySentences() {
+        QFETCH(QStringList, lines);
+        app_->CreateForm(First);
+        auto* box = new TRichEdit(First->Client(), QStringLiteral("RichEdit1"));
+        box->SetLines(lines);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        const QString whole = lines.join(QLatin1Char('\n'));
+        QString read;
+        int sentences = 0;
+        for (int offset = 0; offset < whole.size() && sentences <= whole.size(); ++sentences) {
+            int start = -1, end = -1;
+            const QString sentence =
+                text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end);
+            QVERIFY2(!sentence.trimmed().isEmpty(), qPrintable(QString::number(offset)));
+            QCOMPARE(start, offset);
+            QCOMPARE(sentence, whole.mid(start, end - start));
+            read += sentence;
+            offset = end;
+        }
+        QCOMPARE(read, whole);
+    }
+
     void textBoxReadsItsWholeTextToScreenReaders_data() {
         QTest::addColumn<bool>("fromSource");
         QTest::newRow("lines given") << false;
