@@ -2,6 +2,7 @@
 // memory, cancelling, and the failures, which never cost the reader an old file.
 #include "../support/FileSizeLimit.h"
 #include "../support/ReaderFixture.h"
+#include "../support/TestFiles.h"
 #include "FakeSaveChooser.h"
 
 #include "components/TOskelButton.h"
@@ -30,12 +31,6 @@ QByteArray expectedFile(int page) {
 
 QStringList entriesOf(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace
@@ -91,7 +86,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QByteArray, before);
         if (!before.isEmpty()) {
-            writeFile(in(written), before);
+            WriteFile(in(written), before);
             QFile::setPermissions(in(written),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         }
@@ -176,10 +171,10 @@ private slots:
     void failures() {
         QFETCH(QString, where);
         QFETCH(QString, message);
-        writeFile(in("plain"), "a regular file");
+        WriteFile(in("plain"), "a regular file");
         QVERIFY(QDir(dir_->path()).mkdir("folder.txt"));
         const QByteArray old = "the old text\r\n";
-        writeFile(in("old.txt"), old);
+        WriteFile(in("old.txt"), old);
         const QStringList entries = entriesOf(dir_->path());
         dialog_.answers = {in(where)};
         {
@@ -200,7 +195,7 @@ private slots:
 
     // A read-only file is not replaced, as the system refuses to open it for writing.
     void aReadOnlyFileIsKept() {
-        writeFile(in("ro.txt"), "kept");
+        WriteFile(in("ro.txt"), "kept");
         QFile::setPermissions(in("ro.txt"), QFile::ReadOwner);
         dialog_.answers = {in("ro.txt")};
         save(1);
@@ -215,7 +210,7 @@ private slots:
     // and the current directory left where it was.
     void theQtDialog() {
         FORM1->Zapisz->SetChooser(MakeQtSaveFileChooser());
-        writeFile(in("qt.txt"), "old");
+        WriteFile(in("qt.txt"), "old");
         const QString cwd = QDir::currentPath();
         QStringList filters;
         QString offered;
@@ -262,7 +257,7 @@ private slots:
         FORM1->Zapisz->SetChooser(MakeQtSaveFileChooser());
         const QString name = QString(length - 4, u'n') + ".txt";
         if (existing)
-            writeFile(in(name), "old");
+            WriteFile(in(name), "old");
         bool stayedOpen = false;
         WhenIdle([&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

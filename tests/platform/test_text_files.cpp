@@ -16,12 +16,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QString failureOf(const std::function<void()>& action) {
     try {
         action();
@@ -166,7 +160,7 @@ private slots:
         if (setup == "pipe")
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (setup == "under file") {
-            writeFile(dir.filePath("plain"), "x");
+            WriteFile(dir.filePath("plain"), "x");
             path = dir.filePath("plain/kwarx.cfg");
         }
         QCOMPARE(failureOf([&] { OpenTextLines(path, 100); }), message);
@@ -177,7 +171,7 @@ private slots:
     void readsTheLinesOfAFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath("f");
-        writeFile(path, QByteArray(1100000, 'x') + "\r\nTRUE\r\n");
+        WriteFile(path, QByteArray(1100000, 'x') + "\r\nTRUE\r\n");
         TextLineReader lines = OpenTextLines(path, 64 << 20);
         QCOMPARE(lines.ReadLine(5), QByteArray("xxxxx"));
         QCOMPARE(lines.ReadLine(5), QByteArray("TRUE"));
@@ -185,7 +179,7 @@ private slots:
         TextLineReader cut = OpenTextLines(path, 1000);
         QCOMPARE(cut.ReadLine(), QByteArray(1000, 'x'));
         QCOMPARE(cut.ReadLine(), QByteArray());
-        writeFile(dir.filePath("empty"), {});
+        WriteFile(dir.filePath("empty"), {});
         QCOMPARE(OpenTextLines(dir.filePath("empty"), 100).ReadLine(), QByteArray());
     }
 
@@ -200,7 +194,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("kwarx.cfg");
         if (!old.isEmpty())
-            writeFile(path, old);
+            WriteFile(path, old);
         ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");
         QCOMPARE(ReadFile(path, "<none>"), QByteArray("TRUE\r\nTRUE\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -236,7 +230,7 @@ private slots:
         if (setup == "folder")
             QDir().mkpath(path);
         else
-            writeFile(dir.filePath("kwarx.cfg"), old);
+            WriteFile(dir.filePath("kwarx.cfg"), old);
         if (setup == "read-only")
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
@@ -257,7 +251,7 @@ private slots:
     void keepsTheOldFilesPermissions() {
         QTemporaryDir dir;
         const QString path = dir.filePath("kwarx.cfg");
-        writeFile(path, "FALSE\r\nFALSE\r\n");
+        WriteFile(path, "FALSE\r\nFALSE\r\n");
         const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QFile::setPermissions(path, permissions);
         ReplaceWholeFile(path, "TRUE\r\nTRUE\r\n");

@@ -22,12 +22,6 @@ namespace {
 const QByteArray kNew = "TRUE\r\nTRUE\r\n";
 const QByteArray kOld = "FALSE\r\nFALSE\r\n";
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QString failureOf(const std::function<void()>& action) {
     try {
         action();
@@ -79,7 +73,7 @@ private slots:
         const QString path = dir.filePath("path"), file = dir.filePath("file");
         const QByteArray nativePath = QFile::encodeName(path);
         if (kind == "link" || kind == "link to link")
-            writeFile(file, kOld);
+            WriteFile(file, kOld);
         if (kind == "link" || kind == "dangling link")
             QVERIFY(QFile::link("file", path));
         if (kind == "link to link") {
@@ -133,7 +127,7 @@ private slots:
         QTemporaryDir dir;
         const QString name = QString(length - 4, u'd') + ".txt";
         if (existing)
-            writeFile(dir.filePath(name), kOld);
+            WriteFile(dir.filePath(name), kOld);
         QCOMPARE(failureOf([&] { ReplaceWholeFile(dir.filePath(name), kNew); }), failure);
         QCOMPARE(entriesOf(dir.path()), failure.isEmpty() ? QStringList{name} : QStringList());
         if (failure.isEmpty())
@@ -148,7 +142,7 @@ private slots:
         const QString path = dir.filePath("kwarx.cfg");
         const QStringList others = {".kwarx-leftover", ".kwarx.cfg.kwarx-new"};
         for (const QString& other : others)
-            writeFile(dir.filePath(other), "another's");
+            WriteFile(dir.filePath(other), "another's");
         const QList<QByteArray> contents = {"TRUE\r\nTRUE\r\n", "TRUE\r\nFALSE\r\n",
                                             "FALSE\r\nTRUE\r\n", "FALSE\r\nFALSE\r\n"};
         QList<QString> failures(contents.size());
@@ -197,12 +191,12 @@ private slots:
         const QString path = folder + "/kwarx.txt";
         QString written = path;
         if (kind == "file" || kind == "root's file")
-            writeFile(path, kOld);
+            WriteFile(path, kOld);
         if (kind == "file")
             QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
         if (kind == "link") {
             written = theirs + "/target.txt";
-            writeFile(written, kOld);
+            WriteFile(written, kOld);
             QVERIFY(::chown(QFile::encodeName(written).constData(), kNobody, kNobody) == 0);
             QVERIFY(QFile::link(written, path));
         }

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <sys/stat.h>
 
 ProgramDirCopy::ProgramDirCopy() {
@@ -33,6 +34,12 @@ void ProgramDirCopy::write(const QString& relative, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(file).path());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable) {

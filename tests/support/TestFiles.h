@@ -21,6 +21,9 @@ private:
 // missing file from an empty one.
 QByteArray ReadFile(const QString& path, const QByteArray& ifUnreadable = {});
 
+// Writes `bytes` as the whole file at `path`; a file that cannot be written fails the test.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 // Puts at `path` a thing of one of these kinds, as a reader may find in place of its file:
 // "file" (holding `content`), "sparse" (`content`, then grown to 1 GiB of nothing), "folder",
 // "pipe" (a named pipe nobody writes), or "none" (nothing). False when it could not be made.
