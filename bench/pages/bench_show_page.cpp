@@ -18,6 +18,8 @@
 #include "windows/Unit1.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -34,12 +36,41 @@ ReaderSession* session = nullptr;
 // Each page's measured times in milliseconds, per kind of visit.
 std::map<int, std::vector<double>> firstVisits, repeatVisits;
 
+// Whether the widget watched has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted |= event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Shows the main window and handles events until the window system has exposed it and it has
+// been painted: an X server maps a window some events after it is shown, and a window not yet
+// exposed paints nothing.
+void showMainWindow() {
+    PaintWatch watch(FORM1);
+    FORM1->Show();
+    QDeadlineTimer deadline(5000);
+    while (!(watch.painted && FORM1->windowHandle() && FORM1->windowHandle()->isExposed()) &&
+           !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!watch.painted) {
+        std::fprintf(stderr, "the main window was not painted\n");
+        std::abort();
+    }
+    QCoreApplication::processEvents();
+}
+
 void startReader() {
     session->Application().DestroyForms();
     if (!session->StartUp())
         std::abort();
-    FORM1->Show();
-    QCoreApplication::processEvents();
+    showMainWindow();
 }
 
 // The pages that a section button shows; every other page is a menu entry's.
@@ -54,33 +85,32 @@ constexpr DirectButton kDirectButtons[] = {
     {38, "ToolbarButton9711"},
 };
 
-// What the reader does to get to `page`.
-void goTo(int page) {
+// What the reader uses to get to `page`: a section button or a menu entry. Finding it in the
+// window's tree is the benchmark's own work, not the reader's, and is not timed.
+struct Route {
+    TToolbarButton97* button = nullptr;
+    TMenuItem* entry = nullptr;
+};
+
+Route routeTo(int page) {
     for (const DirectButton& direct : kDirectButtons)
-        if (direct.page == page) {
-            FORM1->findChild<TToolbarButton97*>(QString::fromUtf8(direct.name))->click();
-            return;
-        }
+        if (direct.page == page)
+            return {FORM1->findChild<TToolbarButton97*>(QString::fromUtf8(direct.name)), nullptr};
     for (const MenuEntry& entry : kMenuEntries)
-        if (entry.page == page) {
-            FORM1->findChild<TMenuItem*>(QString::fromUtf8(entry.name))->trigger();
-            return;
-        }
+        if (entry.page == page)
+            return {nullptr, FORM1->findChild<TMenuItem*>(QString::fromUtf8(entry.name))};
     std::abort();
 }
 
-// Whether the widget watched has been painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted |= event->type() == QEvent::Paint;
-        return false;
-    }
-};
+// What the reader does to get there.
+void follow(const Route& route) {
+    if (route.button)
+        route.button->click();
+    else if (route.entry)
+        route.entry->trigger();
+    else
+        std::abort();
+}
 
 // Goes to `page` as the reader does and returns how long it took until the page was painted
 // and handed on: the handler, then what it left to the event loop (laying out, painting, the
@@ -88,8 +118,9 @@ protected:
 double showPainted(int page) {
     const bool shownAlready = FORM1->STRONY->PageIndex() == page;
     PaintWatch watch(FORM1->STRONY->Page(page));
+    const Route route = routeTo(page);
     const auto start = std::chrono::steady_clock::now();
-    goTo(page);
+    follow(route);
     for (int round = 0; round < 8 && !watch.painted && !shownAlready; ++round)
         QCoreApplication::sendPostedEvents();
     const auto end = std::chrono::steady_clock::now();
@@ -167,8 +198,7 @@ int main(int argc, char** argv) {
     return RunReaderProgram(argc, argv, [&argc, argv](ReaderSession& started) {
         session = &started;
         started.RunInsteadOfLoop([&argc, argv] {
-            FORM1->Show();
-            QCoreApplication::processEvents();
+            showMainWindow();
             benchmark::Initialize(&argc, argv);
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
