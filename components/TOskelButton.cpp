@@ -25,7 +25,24 @@ QColor TOskelButton::LedColor() const {
     return underMouse() ? ledOn_ : ledOff_;
 }
 
-void TOskelButton::paintEvent(QPaintEvent*) {
+void TOskelButton::paintEvent(QPaintEvent* event) {
+    // Its rounded face is drawn once per look, and put back while nothing in it or behind it
+    // changes.
+    const Shown shown{size(),
+                      devicePixelRatio(),
+                      text(),
+                      font().key(),
+                      palette().cacheKey(),
+                      palette().currentColorGroup(),
+                      isEnabled(),
+                      isDown(),
+                      hasFocus(),
+                      borderColor_.rgba(),
+                      LedColor().rgba()};
+    drawing_.Paint(this, event, shown, true, [this] { draw(); });
+}
+
+void TOskelButton::draw() {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/Colors.h"
+#include "vcl/KeptDrawing.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -34,6 +35,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the button shows.
+    struct Shown {
+        QSize size;
+        qreal scale = 0;
+        QString text;
+        QString font;
+        qint64 palette = 0;
+        QPalette::ColorGroup group = QPalette::Active;
+        bool enabled = false, down = false, focused = false;
+        QRgb border = 0, led = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void draw();
+
+    KeptDrawing<Shown> drawing_;
     QColor borderColor_{clNavy};
     QColor ledOff_{clSilver};
     QColor ledOn_{clTeal};

@@ -50,6 +50,32 @@ TLabel& TLabel::SetFixedGeometry(const QRect& rect, Qt::Alignment alignment, boo
     return *this;
 }
 
+void TLabel::paintEvent(QPaintEvent* event) {
+    // Only a plain text, with nothing that a user may select or that a key lights up.
+    const bool keepable =
+        textFormat() == Qt::PlainText && pixmap().isNull() && !buddy() && !hasSelectedText() &&
+        !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    const Shown shown{size(),
+                      devicePixelRatio(),
+                      text(),
+                      font().key(),
+                      palette().cacheKey(),
+                      palette().currentColorGroup(),
+                      foregroundRole(),
+                      autoFillBackground(),
+                      int(alignment()),
+                      wordWrap(),
+                      margin(),
+                      indent(),
+                      frameStyle(),
+                      lineWidth(),
+                      midLineWidth(),
+                      isEnabled(),
+                      layoutDirection(),
+                      style()};
+    drawing_.Paint(this, event, shown, keepable, [this, event] { QLabel::paintEvent(event); });
+}
+
 void TLabel::autoSize() {
     if (autoSize_)
         resize(fontMetrics().size(Qt::TextExpandTabs, text()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/KeptDrawing.h"
+
 #include <QLabel>
 
 // A static text: transparent unless given a background colour, sized to its text unless
@@ -17,8 +19,31 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Its text is laid out and drawn once, and put back while nothing in it or behind it changes.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the label shows.
+    struct Shown {
+        QSize size;
+        qreal scale = 0;
+        QString text;
+        QString font;
+        qint64 palette = 0;
+        QPalette::ColorGroup group = QPalette::Active;
+        QPalette::ColorRole foreground = QPalette::NoRole;
+        bool fillsBackground = false;
+        int alignment = 0;
+        bool wordWrap = false;
+        int margin = 0, indent = 0;
+        int frame = 0, lineWidth = 0, midLineWidth = 0;
+        bool enabled = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        bool operator==(const Shown&) const = default;
+    };
+
     void autoSize();
     bool autoSize_ = true;
+    KeptDrawing<Shown> drawing_;
 };

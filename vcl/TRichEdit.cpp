@@ -5,9 +5,11 @@
 #include "vcl/Colors.h"
 #include "vcl/KeptDrawingScrollBar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 
 TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     InstallAccessibleTextBoxes();
@@ -72,6 +74,41 @@ void TRichEdit::showEvent(QShowEvent* event) {
     if (!filled_)
         fill();
     QPlainTextEdit::showEvent(event);
+}
+
+TRichEdit::Shown TRichEdit::shown() {
+    // Every change of the text's layout (a new text, a font, a width) counts.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (layout != watchedLayout_) {
+        watchedLayout_ = layout;
+        const auto changed = [this] { ++layoutChanges_; };
+        connect(layout, &QAbstractTextDocumentLayout::update, this, changed);
+        connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, changed);
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, changed);
+        ++layoutChanges_;
+    }
+    const QWidget* area = viewport();
+    return {area->size(),
+            area->devicePixelRatio(),
+            layout,
+            layoutChanges_,
+            document()->revision(),
+            contentOffset(),
+            firstVisibleBlock().blockNumber(),
+            area->palette().cacheKey(),
+            area->palette().currentColorGroup(),
+            font().key(),
+            placeholderText(),
+            isEnabled(),
+            style()};
+}
+
+void TRichEdit::paintEvent(QPaintEvent* event) {
+    // A caret or a selection comes and goes: a box that may show one is drawn live.
+    const bool keepable = textInteractionFlags() == Qt::NoTextInteraction &&
+                          !textCursor().hasSelection() && extraSelections().isEmpty();
+    drawing_.Paint(viewport(), event, shown(), keepable,
+                   [this, event] { QPlainTextEdit::paintEvent(event); });
 }
 
 void TRichEdit::mousePressEvent(QMouseEvent* event) {

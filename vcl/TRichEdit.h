@@ -1,6 +1,9 @@
 #pragma once
 
+#include "vcl/KeptDrawing.h"
+
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QStringList>
 #include <functional>
 
@@ -30,13 +33,37 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A page shown again puts its text back as it was drawn, while nothing in it has changed.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the text area shows.
+    struct Shown {
+        QSize size;
+        qreal scale = 0;
+        const QObject* layout = nullptr;
+        quint64 layoutChanges = 0;
+        int revision = 0;
+        QPointF offset;
+        int firstBlock = 0;
+        qint64 palette = 0;
+        QPalette::ColorGroup group = QPalette::Active;
+        QString font;
+        QString placeholder;
+        bool enabled = false;
+        const QStyle* style = nullptr;
+        bool operator==(const Shown&) const = default;
+    };
+
     void endDrag();
     void fill();
+    Shown shown();
 
     mutable QStringList lines_;
     mutable std::function<QStringList()> source_;
     bool dragging_ = false;
     bool filled_ = true;
+    KeptDrawing<Shown> drawing_;
+    const QObject* watchedLayout_ = nullptr;
+    quint64 layoutChanges_ = 0;
 };

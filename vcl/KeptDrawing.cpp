@@ -1,0 +1,133 @@
+#include "vcl/KeptDrawing.h"
+
+#include <QBackingStore>
+
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Where the widget's pixels lie in its window's backing store, while it is painted whole into it.
+struct Place {
+    QImage* store;
+    QRect rect;
+};
+
+std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* event) {
+    if (!(QRegion(widget->rect()) - event->region()).isEmpty())
+        return std::nullopt;
+    QBackingStore* store = widget->backingStore();
+    if (!store)
+        return std::nullopt;
+    QPainter painter(widget);
+    // The painter names the widget; its engine paints into the backing store.
+    QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device != store->paintDevice() || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QRect rect = toDevice.mapRect(QRectF(widget->rect())).toAlignedRect();
+    if (rect.isEmpty() || !image->rect().contains(rect))
+        return std::nullopt;
+    return Place{image, rect};
+}
+
+bool samePixels(const QImage& kept, const Place& place) {
+    const QImage& store = *place.store;
+    if (kept.size() != place.rect.size() || kept.format() != store.format())
+        return false;
+    const size_t rowBytes = size_t(place.rect.width()) * size_t(store.depth() / 8);
+    const size_t skip = size_t(place.rect.x()) * size_t(store.depth() / 8);
+    for (int y = 0; y < kept.height(); ++y)
+        if (std::memcmp(kept.constScanLine(y), store.constScanLine(place.rect.y() + y) + skip,
+                        rowBytes) != 0)
+            return false;
+    return true;
+}
+
+// What lies behind an opaque widget is its own background, which what it shows includes.
+bool paintsOverAll(const QWidget* widget) {
+    if (!widget->autoFillBackground())
+        return false;
+    const QBrush& background = widget->palette().brush(widget->backgroundRole());
+    return background.style() == Qt::SolidPattern && background.isOpaque();
+}
+
+// Every kept drawing, the one put back last at the front.
+std::list<KeptPixels*>& inUse() {
+    static std::list<KeptPixels*> kept;
+    return kept;
+}
+
+qsizetype& keptBytes() {
+    static qsizetype bytes = 0;
+    return bytes;
+}
+
+qsizetype bytesOf(const QImage& behind, const QImage& drawing) {
+    return behind.sizeInBytes() + drawing.sizeInBytes();
+}
+
+} // namespace
+
+void KeptPixels::markUsed() {
+    std::list<KeptPixels*>& kept = inUse();
+    if (listed_)
+        kept.splice(kept.begin(), kept, inUse_);
+    else
+        inUse_ = kept.insert(kept.begin(), this);
+    listed_ = true;
+}
+
+bool KeptPixels::PutBack(QWidget* widget, const QPaintEvent* event) {
+    if (drawing_.isNull())
+        return false;
+    const std::optional<Place> place = placeInBackingStore(widget, event);
+    if (!place || drawing_.size() != place->rect.size() ||
+        drawing_.format() != place->store->format() || behind_.isNull() != paintsOverAll(widget) ||
+        (!behind_.isNull() && !samePixels(behind_, *place)))
+        return false;
+    QPainter painter(widget);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), drawing_);
+    markUsed();
+    return true;
+}
+
+bool KeptPixels::DrawAndKeep(QWidget* widget, const QPaintEvent* event,
+                             const std::function<void()>& draw) {
+    Forget();
+    const std::optional<Place> before = placeInBackingStore(widget, event);
+    if (before && !paintsOverAll(widget))
+        behind_ = before->store->copy(before->rect);
+    draw();
+    if (!before)
+        return false;
+    const std::optional<Place> after = placeInBackingStore(widget, event);
+    if (!after || after->store != before->store || after->rect != before->rect) {
+        Forget();
+        return false;
+    }
+    drawing_ = after->store->copy(after->rect);
+    drawing_.setDevicePixelRatio(after->store->devicePixelRatio());
+    keptBytes() += bytesOf(behind_, drawing_);
+    markUsed();
+    while (keptBytes() > kKeptBytes && inUse().back() != this)
+        inUse().back()->Forget();
+    return true;
+}
+
+void KeptPixels::Forget() {
+    if (listed_) {
+        inUse().erase(inUse_);
+        listed_ = false;
+        keptBytes() -= bytesOf(behind_, drawing_);
+    }
+    behind_ = QImage();
+    drawing_ = QImage();
+}
