@@ -3,12 +3,38 @@
 #include "platform/AviClipFrames.h"
 #include "platform/Error.h"
 
+#include <QMutex>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 
 namespace {
+
+// The bytes of the last clip whose frames all decoded. A clip read again with the same bytes
+// (the announcements' clip, opened anew at every press of its button) decodes as it did, and
+// is not decoded through again.
+class DecodedClip {
+public:
+    static bool Is(const QByteArray& file) {
+        const QMutexLocker lock(&mutex());
+        return last() == file;
+    }
+    static void Remember(const QByteArray& file) {
+        const QMutexLocker lock(&mutex());
+        last() = file;
+    }
+
+private:
+    static QMutex& mutex() {
+        static QMutex m;
+        return m;
+    }
+    static QByteArray& last() {
+        static QByteArray bytes;
+        return bytes;
+    }
+};
 
 constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiRle8 = 1;
@@ -122,8 +148,11 @@ public:
             throw Error(QStringLiteral("the clip has no frames"));
 
         // Every frame is decoded once, so that a clip that opens can be played to its end.
-        AviClipFrames frames(clip_);
-        while (frames.Advance()) {
+        if (!DecodedClip::Is(file)) {
+            AviClipFrames frames(clip_);
+            while (frames.Advance()) {
+            }
+            DecodedClip::Remember(file);
         }
         return clip_;
     }

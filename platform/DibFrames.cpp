@@ -56,9 +56,11 @@ QString DecodeUncompressedFrame(const uchar* data, qsizetype size, bool topDown,
             .arg(width)
             .arg(height)
             .arg(padded);
+    uchar* const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int row = 0; row < height; ++row)
         copyRow(data + row * rowBytes, width, bitCount,
-                image.scanLine(topDown ? row : height - 1 - row));
+                pixels + (topDown ? row : height - 1 - row) * stride);
     return {};
 }
 
@@ -78,6 +80,11 @@ QString outsideTheFrame(const char* what, int count, int x, int y) {
 QString DecodeRle8Frame(const uchar* data, qsizetype size, QImage& image) {
     const int width = image.width();
     const int height = image.height();
+    // The rows are found once per frame: asking the picture for a row at every run costs more
+    // than the run itself.
+    uchar* const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto rowFromBottom = [&](int y) { return pixels + qsizetype(height - 1 - y) * stride; };
     // The pen: x from the left, y rows from the bottom.
     int x = 0;
     int y = 0;
@@ -90,7 +97,7 @@ QString DecodeRle8Frame(const uchar* data, qsizetype size, QImage& image) {
         if (count > 0) { // a run of one index
             if (y >= height || count > width - x)
                 return outsideTheFrame("a run", count, x, y);
-            std::memset(image.scanLine(height - 1 - y) + x, value, size_t(count));
+            std::memset(rowFromBottom(y) + x, value, size_t(count));
             x += count;
             continue;
         }
@@ -124,7 +131,7 @@ QString DecodeRle8Frame(const uchar* data, qsizetype size, QImage& image) {
                 return QStringLiteral("an absolute run of %1 pixels is cut short").arg(value);
             if (y >= height || value > width - x)
                 return outsideTheFrame("an absolute run", value, x, y);
-            std::memcpy(image.scanLine(height - 1 - y) + x, data + at, size_t(value));
+            std::memcpy(rowFromBottom(y) + x, data + at, size_t(value));
             x += value;
             at += value + (value & 1);
             break;
