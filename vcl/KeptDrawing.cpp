@@ -101,13 +101,16 @@ bool KeptPixels::PutBack(QWidget* widget, const QPaintEvent* event) {
 
 bool KeptPixels::DrawAndKeep(QWidget* widget, const QPaintEvent* event,
                              const std::function<void()>& draw) {
-    Forget();
+    // A paint of part of the widget, or one for grab() or render(), leaves what is kept as it is.
     const std::optional<Place> before = placeInBackingStore(widget, event);
-    if (before && !paintsOverAll(widget))
+    if (!before) {
+        draw();
+        return false;
+    }
+    Forget();
+    if (!paintsOverAll(widget))
         behind_ = before->store->copy(before->rect);
     draw();
-    if (!before)
-        return false;
     const std::optional<Place> after = placeInBackingStore(widget, event);
     if (!after || after->store != before->store || after->rect != before->rect) {
         Forget();

@@ -25,7 +25,8 @@ public:
 
     // Puts the kept drawing back, if it may; returns whether it did.
     bool PutBack(QWidget* widget, const QPaintEvent* event);
-    // Draws with `draw` and keeps what it drew, if it may; returns whether it kept it.
+    // Draws with `draw` and keeps what it drew, if it may; returns whether it kept it. A drawing
+    // that may not be kept leaves the one kept before as it was.
     bool DrawAndKeep(QWidget* widget, const QPaintEvent* event, const std::function<void()>& draw);
     void Forget();
     bool Empty() const { return drawing_.isNull(); }
