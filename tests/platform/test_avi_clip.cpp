@@ -307,6 +307,21 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
     }
 
+    // A clip read again with the bytes of the last one that decoded is not decoded through
+    // again; a copy of it with one frame damaged still is, and is refused.
+    void aDamagedCopyOfAGoodClipIsRefused() {
+        const QByteArray secondFrame = bytes({4, 2, 0, 1});
+        const QByteArray good =
+            clip(rle(), chunk("00dc", bytes({4, 1, 0, 1})) + chunk("00dc", secondFrame));
+        QByteArray damaged = good;
+        damaged[damaged.lastIndexOf(secondFrame)] = 5;
+        QCOMPARE(readError(good), QString());
+        QCOMPARE(readError(good), QString());
+        const QString error = readError(damaged);
+        QVERIFY2(error.contains("frame 2: a run of 5 pixels"), qPrintable(error));
+        QCOMPARE(readError(good), QString());
+    }
+
     void onlyARegularFileOfBoundedSizeIsRead() {
         QTemporaryDir dir;
         const QString missing = dir.filePath("podst4.cdm");
