@@ -31,7 +31,7 @@ void TOskelButton::paintEvent(QPaintEvent* event) {
     const Shown shown{size(),
                       devicePixelRatio(),
                       text(),
-                      font().key(),
+                      font(),
                       palette().cacheKey(),
                       palette().currentColorGroup(),
                       isEnabled(),

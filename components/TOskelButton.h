@@ -40,7 +40,7 @@ private:
         QSize size;
         qreal scale = 0;
         QString text;
-        QString font;
+        QFont font;
         qint64 palette = 0;
         QPalette::ColorGroup group = QPalette::Active;
         bool enabled = false, down = false, focused = false;

@@ -16,16 +16,15 @@ struct Place {
     QRect rect;
 };
 
-std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* event) {
-    if (!(QRegion(widget->rect()) - event->region()).isEmpty())
+// `painter` is open on the widget.
+std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* event,
+                                         QPainter& painter) {
+    if (!painter.isActive() || !(QRegion(widget->rect()) - event->region()).isEmpty())
         return std::nullopt;
     QBackingStore* store = widget->backingStore();
-    if (!store)
-        return std::nullopt;
-    QPainter painter(widget);
     // The painter names the widget; its engine paints into the backing store.
-    QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device != store->paintDevice() || device->devType() != QInternal::Image)
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (!store || device != store->paintDevice() || device->devType() != QInternal::Image)
         return std::nullopt;
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale)
@@ -35,6 +34,11 @@ std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* eve
     if (rect.isEmpty() || !image->rect().contains(rect))
         return std::nullopt;
     return Place{image, rect};
+}
+
+std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* event) {
+    QPainter painter(widget);
+    return placeInBackingStore(widget, event, painter);
 }
 
 bool samePixels(const QImage& kept, const Place& place) {
@@ -87,12 +91,12 @@ void KeptPixels::markUsed() {
 bool KeptPixels::PutBack(QWidget* widget, const QPaintEvent* event) {
     if (drawing_.isNull())
         return false;
-    const std::optional<Place> place = placeInBackingStore(widget, event);
+    QPainter painter(widget);
+    const std::optional<Place> place = placeInBackingStore(widget, event, painter);
     if (!place || drawing_.size() != place->rect.size() ||
         drawing_.format() != place->store->format() || behind_.isNull() != paintsOverAll(widget) ||
         (!behind_.isNull() && !samePixels(behind_, *place)))
         return false;
-    QPainter painter(widget);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), drawing_);
     markUsed();

@@ -58,7 +58,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
     const Shown shown{size(),
                       devicePixelRatio(),
                       text(),
-                      font().key(),
+                      font(),
                       palette().cacheKey(),
                       palette().currentColorGroup(),
                       foregroundRole(),

@@ -28,7 +28,7 @@ private:
         QSize size;
         qreal scale = 0;
         QString text;
-        QString font;
+        QFont font;
         qint64 palette = 0;
         QPalette::ColorGroup group = QPalette::Active;
         QPalette::ColorRole foreground = QPalette::NoRole;

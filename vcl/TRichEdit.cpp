@@ -97,7 +97,7 @@ TRichEdit::Shown TRichEdit::shown() {
             firstVisibleBlock().blockNumber(),
             area->palette().cacheKey(),
             area->palette().currentColorGroup(),
-            font().key(),
+            font(),
             placeholderText(),
             isEnabled(),
             style()};

@@ -48,7 +48,7 @@ private:
         int firstBlock = 0;
         qint64 palette = 0;
         QPalette::ColorGroup group = QPalette::Active;
-        QString font;
+        QFont font;
         QString placeholder;
         bool enabled = false;
         const QStyle* style = nullptr;
