@@ -62,10 +62,11 @@ bool paintsOverAll(const QWidget* widget) {
     return background.style() == Qt::SolidPattern && background.isOpaque();
 }
 
-// Every kept drawing, the one put back last at the front.
+// Every kept drawing, the one put back last at the front. The list outlives every widget, also
+// one destroyed after the program's statics.
 std::list<KeptPixels*>& inUse() {
-    static std::list<KeptPixels*> kept;
-    return kept;
+    static auto* kept = new std::list<KeptPixels*>;
+    return *kept;
 }
 
 qsizetype& keptBytes() {
@@ -78,6 +79,10 @@ qsizetype bytesOf(const QImage& behind, const QImage& drawing) {
 }
 
 } // namespace
+
+qsizetype KeptPixels::KeptBytes() {
+    return keptBytes();
+}
 
 void KeptPixels::markUsed() {
     std::list<KeptPixels*>& kept = inUse();

@@ -30,6 +30,8 @@ public:
     bool DrawAndKeep(QWidget* widget, const QPaintEvent* event, const std::function<void()>& draw);
     void Forget();
     bool Empty() const { return drawing_.isNull(); }
+    // What all kept drawings hold together.
+    static qsizetype KeptBytes();
 
 private:
     void markUsed();

@@ -176,6 +176,39 @@ private slots:
         QCOMPARE(onScreen(window, kept), after);
     }
 
+    // However many widgets keep their drawings, together they hold no more than the bound,
+    // and those that had to forget theirs still look right.
+    void manyKeptDrawingsStayWithinTheirBound() {
+        QWidget window;
+        window.resize(800, 600);
+        setBackground(&window, Qt::white);
+        QList<TLabel*> labels;
+        for (int n = 0; n < 40; ++n) {
+            auto* label = new TLabel(&window, QStringLiteral("Label%1").arg(n),
+                                     QStringLiteral("Etykieta %1").arg(n), QPoint(0, 0));
+            label->SetFixedGeometry(QRect(0, 0, 800, 600), Qt::AlignCenter, false);
+            label->SetBackground(QColor(n * 6, 100, 200));
+            labels << label;
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (TLabel* label : labels) {
+            label->raise();
+            paintAll(window);
+            QVERIFY(KeptPixels::KeptBytes() <= KeptPixels::kKeptBytes);
+        }
+        QVERIFY(KeptPixels::KeptBytes() > KeptPixels::kKeptBytes / 2);
+        for (TLabel* label : labels) {
+            label->raise();
+            paintAll(window);
+            const QImage shown = window.screen()
+                                     ->grabWindow(window.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
     // A drawing for grab() goes elsewhere than the window's backing store: it is drawn whole
     // and leaves the kept drawing as it was.
     void aGrabDrawsAnewAndKeepsTheScreensDrawing() {
