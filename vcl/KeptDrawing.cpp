@@ -119,14 +119,15 @@ bool KeptPixels::DrawAndKeep(QWidget* widget, const QPaintEvent* event,
     Forget();
     if (!paintsOverAll(widget))
         behind_ = before->store->copy(before->rect);
+    // The widget paints where it was placed, unless its paint event resized it.
+    const QSize size = widget->size();
     draw();
-    const std::optional<Place> after = placeInBackingStore(widget, event);
-    if (!after || after->store != before->store || after->rect != before->rect) {
+    if (widget->size() != size) {
         Forget();
         return false;
     }
-    drawing_ = after->store->copy(after->rect);
-    drawing_.setDevicePixelRatio(after->store->devicePixelRatio());
+    drawing_ = before->store->copy(before->rect);
+    drawing_.setDevicePixelRatio(before->store->devicePixelRatio());
     keptBytes() += bytesOf(behind_, drawing_);
     markUsed();
     while (keptBytes() > kKeptBytes && inUse().back() != this)
