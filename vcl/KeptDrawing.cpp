@@ -1,7 +1,6 @@
 #include "vcl/KeptDrawing.h"
 
 #include <QBackingStore>
-
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +29,9 @@ std::optional<Place> placeInBackingStore(QWidget* widget, const QPaintEvent* eve
     if (toDevice.type() > QTransform::TxScale)
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
+    // Pixels of whole bytes, as every backing store's are.
+    if (image->depth() < 8 || image->depth() % 8 != 0)
+        return std::nullopt;
     const QRect rect = toDevice.mapRect(QRectF(widget->rect())).toAlignedRect();
     if (rect.isEmpty() || !image->rect().contains(rect))
         return std::nullopt;
@@ -128,6 +130,10 @@ bool KeptPixels::DrawAndKeep(QWidget* widget, const QPaintEvent* event,
     }
     drawing_ = before->store->copy(before->rect);
     drawing_.setDevicePixelRatio(before->store->devicePixelRatio());
+    if (bytesOf(behind_, drawing_) > kKeptBytes) {
+        Forget();
+        return false;
+    }
     keptBytes() += bytesOf(behind_, drawing_);
     markUsed();
     while (keptBytes() > kKeptBytes && inUse().back() != this)

@@ -31,12 +31,12 @@ QStringList someLines(int count) {
     return lines;
 }
 
-struct Specimen {
+struct Sample {
     QWidget* panel;
     QWidget* widget;
 };
 
-Specimen place(QWidget& window, QPoint at, const Make& make) {
+Sample place(QWidget& window, QPoint at, const Make& make) {
     auto* panel = new QWidget(&window);
     panel->setGeometry(QRect(at, QSize(320, 200)));
     setBackground(panel, QColor(200, 220, 240));
@@ -46,8 +46,8 @@ Specimen place(QWidget& window, QPoint at, const Make& make) {
 }
 
 // What the window shows of the widget, as the screen has it.
-QImage onScreen(QWidget& window, const Specimen& specimen) {
-    const QRect r(specimen.widget->mapTo(&window, QPoint()), specimen.widget->size());
+QImage onScreen(QWidget& window, const Sample& sample) {
+    const QRect r(sample.widget->mapTo(&window, QPoint()), sample.widget->size());
     return window.screen()
         ->grabWindow(window.winId(), r.x(), r.y(), r.width(), r.height())
         .toImage()
@@ -56,8 +56,8 @@ QImage onScreen(QWidget& window, const Specimen& specimen) {
 
 // The widget as it draws afresh in its state, over what lies behind it: grab() never puts a kept
 // drawing back.
-QImage drawnAfresh(const Specimen& specimen) {
-    return specimen.panel->grab(specimen.widget->geometry())
+QImage drawnAfresh(const Sample& sample) {
+    return sample.panel->grab(sample.widget->geometry())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -158,7 +158,7 @@ private slots:
         QWidget window;
         window.resize(340, 220);
         setBackground(&window, Qt::white);
-        const Specimen kept = place(window, QPoint(10, 10), make);
+        const Sample kept = place(window, QPoint(10, 10), make);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         paintAll(window);
@@ -215,7 +215,7 @@ private slots:
         QWidget window;
         window.resize(340, 220);
         setBackground(&window, Qt::white);
-        const Specimen kept = place(window, QPoint(10, 10), [](QWidget* panel) {
+        const Sample kept = place(window, QPoint(10, 10), [](QWidget* panel) {
             return new TLabel(panel, QStringLiteral("Label1"), QStringLiteral("Ogłoszenia"),
                               QPoint(10, 10));
         });
