@@ -7,10 +7,10 @@
 //                     application object.
 //   StartUp           the font configuration taken from its worker (waiting for it if need be)
 //                     and the families mapped; the splash made whole, shown, brought to the front,
-//                     the events looked at until the window system exposes it, and painted; the
-//                     picture decoders' threads; Qt's Polish texts; the application title;
-//                     the definitions of REDAKCJA, ZDJECIE and Opcje built; FORM1, whose
-//                     constructor takes the pictures' decoders and opens the music player
+//                     the definitions of REDAKCJA, ZDJECIE and Opcje built while the window
+//                     system maps it, the events looked at until it is exposed, and painted; the
+//                     picture decoders' threads; Qt's Polish texts; the application title; FORM1,
+//                     whose constructor takes the pictures' decoders and opens the music player
 //                     (without the audio device: its requests wait in PendingMusic); then
 //                     REDAKCJA, ZDJECIE, Opcje, each adopted and its creation handler run in its
 //                     turn; the splash hidden.
@@ -94,9 +94,11 @@ bool splashExposed() {
     return START->windowHandle() && START->windowHandle()->isExposed();
 }
 
-void paintSplashNow() {
+// Shows the splash, runs `meanwhile` while the window system maps it, and paints it.
+void paintSplashNow(const std::function<void()>& meanwhile) {
     START->Show();
     START->raise();
+    meanwhile();
     // As QSplashScreen waits for a window: the events are looked at until the window system
     // has exposed the splash, for a second at most; nothing else is handled until the message
     // loop starts.
@@ -154,7 +156,19 @@ ReaderSession::~ReaderSession() {
 bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
     prepareFonts();
     application_->AdoptForm(START, std::make_unique<TSTART>());
-    paintSplashNow();
+    // The other windows' definitions read no file and raise no box: they are built while the
+    // window system maps the splash, and each is adopted and its creation handler run in its
+    // turn, after the main window's.
+    std::unique_ptr<TREDAKCJA> credits;
+    std::unique_ptr<TZDJECIE> viewer;
+    std::unique_ptr<TOpcje> options;
+    std::optional<QString> uncaught = TApplication::ErrorOf([&] {
+        paintSplashNow([&] {
+            credits = std::make_unique<TREDAKCJA>();
+            viewer = std::make_unique<TZDJECIE>();
+            options = std::make_unique<TOpcje>();
+        });
+    });
     // The main window's pictures are decoded on other threads from the moment the splash is
     // on screen: sooner, they would hold up the splash's own paint.
     TFORM1::StartDecodingPictures();
@@ -162,22 +176,17 @@ bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));
     const auto ending = [&] { return endRequested && endRequested(); };
-    const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
-        // The other windows' definitions read no file and raise no box: they are built while
-        // the audio device is still opening, so that the main window waits less for it, and
-        // each is adopted and its creation handler run in its turn, after the main window's.
-        auto credits = std::make_unique<TREDAKCJA>();
-        auto viewer = std::make_unique<TZDJECIE>();
-        auto options = std::make_unique<TOpcje>();
-        const std::function<void()> steps[] = {
-            [this] { application_->CreateForm(FORM1); },
-            [&] { application_->CreateForm(REDAKCJA, std::move(credits)); },
-            [&] { application_->CreateForm(ZDJECIE, std::move(viewer)); },
-            [&] { application_->CreateForm(Opcje, std::move(options)); }};
-        for (const auto& step : steps)
-            if (!ending())
-                step();
-    });
+    if (!uncaught)
+        uncaught = TApplication::ErrorOf([&] {
+            const std::function<void()> steps[] = {
+                [this] { application_->CreateForm(FORM1); },
+                [&] { application_->CreateForm(REDAKCJA, std::move(credits)); },
+                [&] { application_->CreateForm(ZDJECIE, std::move(viewer)); },
+                [&] { application_->CreateForm(Opcje, std::move(options)); }};
+            for (const auto& step : steps)
+                if (!ending())
+                    step();
+        });
     if (uncaught && !ending())
         reportUncaught(*uncaught);
     START->Close();
