@@ -65,7 +65,17 @@ void TRichEdit::fill() {
     // their documents waits until then, which keeps start-up short.
     filled_ = true;
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
-    setPlainText(Lines().join(QChar::LineFeed));
+    // A text that is sure to be longer than the box gets its scroll bar before it is laid out:
+    // the bar's appearing afterwards would lay out every paragraph again, a little narrower.
+    // Every paragraph takes at least one row of the font's height.
+    const QStringList& lines = Lines();
+    const bool scrolls = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                         (lines.size() - 1) * fontMetrics().height() > viewport()->height();
+    if (scrolls)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setPlainText(lines.join(QChar::LineFeed));
+    if (scrolls)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TRichEdit::showEvent(QShowEvent* event) {
