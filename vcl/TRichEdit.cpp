@@ -59,7 +59,8 @@ bool TRichEdit::Dragging() const {
 }
 
 void TRichEdit::makeView() {
-    // Fifty-odd views built with the main window were half the time its pages took to build.
+    // A view takes some thirty times as long as a plain widget to build, and some twenty-five
+    // kilobytes: a window of many pages builds only those of the pages shown.
     if (view_)
         return;
     view_ = new TextBoxView(this);

@@ -10,8 +10,8 @@ class TextBoxView;
 // A read-only plain-text box: word wrap, a vertical scroll bar only when needed, no border,
 // no caret (unless assistive technology reads it). It is never focused by the mouse; in its
 // automatic drag mode a press shows the no-drop cursor until the button is released and never
-// selects. Most of the boxes are on pages not shown yet: the box holds its place, font
-// and text from the start, and makes its text view (document, viewport, scroll bar) when first
+// selects. Most boxes of a window are on pages not shown yet: a box holds its place, font and
+// text from the start, and makes its text view (document, viewport, scroll bar) when first
 // shown, or when first asked for it.
 class TRichEdit : public QWidget {
     Q_OBJECT
