@@ -10,7 +10,12 @@
 #include <QtEndian>
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -58,6 +63,49 @@ qint64 firstNotSilent(const std::vector<float>& samples) {
         std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0.0f; });
     return qint64(found - samples.begin());
 }
+
+// A music stream that keeps the device on one of its buffers until let go, as a piece of very
+// many notes or a busy machine may. The held buffer starts with one frame of kMark, and is
+// silence otherwise.
+class HeldBuffer {
+public:
+    static constexpr qint16 kMark = 1000;
+
+    HeldBuffer() { Mix_HookMusic(&HeldBuffer::render, this); }
+    ~HeldBuffer() {
+        letGo();
+        Mix_HookMusic(nullptr, nullptr);
+    }
+    // Returns once the device is held in its next buffer.
+    void holdNext() {
+        std::unique_lock lock(mutex_);
+        holding_ = true;
+        changed_.wait(lock, [this] { return inside_; });
+    }
+    void letGo() {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    static void render(void* self, Uint8* stream, int) {
+        auto& held = *static_cast<HeldBuffer*>(self);
+        std::unique_lock lock(held.mutex_);
+        if (!held.holding_ || held.inside_)
+            return;
+        reinterpret_cast<qint16*>(stream)[0] = kMark;
+        held.inside_ = true;
+        held.changed_.notify_all();
+        held.changed_.wait(lock, [&] { return !held.holding_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holding_ = false, inside_ = false;
+};
 
 QByteArray withFormatTag(QByteArray wave, quint16 tag) {
     wave[20] = char(tag & 0xff);
@@ -355,6 +403,39 @@ private slots:
         const qint64 window = FramesOf(0.05);
         QCOMPARE(ToneLevel(played, start - FramesOf(kLength) + window, window, kFirst) > 0.4,
                  heardInFull);
+    }
+
+    // The device may take long over a buffer: requests made meanwhile return at once, and the
+    // newest sounds from that very buffer on, for the sound waits for no lock of the device.
+    void aRequestWaitsForNoBufferOfTheDevice() {
+        QTemporaryDir dir;
+        const QString tone = writeFile(dir, "tone.wav", ToneWave(440, 0.3));
+        DiskRecording recording;
+        SdlSoundService& effects = recording.effects();
+        std::optional<HeldBuffer> device(std::in_place);
+        device->holdNext();
+        std::atomic<int> returned = 0;
+        std::thread caller([&] {
+            for (int i = 0; i < 3; ++i) {
+                effects.PlaySound(tone, kSoundAsync);
+                ++returned;
+            }
+        });
+        const bool returnedWhileHeld = QTest::qWaitFor([&] { return returned == 3; }, 5000);
+        QTest::qWait(1000); // for the service's thread to hand the sound over
+        const qint64 before = recording.frames();
+        device.reset();
+        caller.join();
+        QVERIFY(returnedWhileHeld);
+        QVERIFY(recording.waitFor(double(before) / AudioOutput::kSampleRate + 0.5));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 held = FirstSoundingFrame(played);
+        QVERIFY(held >= 0);
+        QCOMPARE(played[size_t(held)], HeldBuffer::kMark / 32768.0f);
+        const auto afterMark = std::find_if(played.begin() + held + 1, played.end(),
+                                            [](float s) { return s != 0.0f; });
+        QVERIFY(afterMark - played.begin() - held < AudioOutput::kBufferFrames);
     }
 
     void aLoopedSoundRepeatsUntilTheNextRequest() {
