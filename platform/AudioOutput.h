@@ -4,8 +4,8 @@
 
 // The audio device: SDL's audio with SDL_mixer on it, 16-bit stereo at kSampleRate, the music
 // stream for a synthesizer and the effects mixed over it (EffectsMixer), none of the mixer's
-// own channels. With no usable device it
-// opens on SDL's dummy driver instead, silently. Only one may exist at a time.
+// own channels. With no usable device it opens on SDL's dummy driver instead, silently. Only
+// one may exist at a time.
 class AudioOutput {
 public:
     static constexpr int kSampleRate = 44100;

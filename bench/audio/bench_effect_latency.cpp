@@ -70,33 +70,55 @@ private:
     qint64 quiet_ = 0;
 };
 
-// The moment the mixer's callback made each onset, taken from the callback itself.
+// The moment of every buffer the mixer's callback made, and of those that hold an onset.
 class MixWatch {
 public:
-    explicit MixWatch(size_t most) : mixed_(most) { Mix_SetPostMix(&MixWatch::mixed, this); }
-    ~MixWatch() { Mix_SetPostMix(nullptr, nullptr); }
-    std::vector<Clock::time_point> moments() const {
-        return {mixed_.begin(), mixed_.begin() + std::min(count_.load(), mixed_.size())};
+    MixWatch(size_t onsets, size_t buffers) : mixed_(onsets), buffers_(buffers) {
+        Mix_SetPostMix(&MixWatch::mixed, this);
     }
+    ~MixWatch() { Mix_SetPostMix(nullptr, nullptr); }
+    std::vector<Clock::time_point> onsets() const { return upTo(mixed_, onsetCount_); }
+    std::vector<Clock::time_point> buffers() const { return upTo(buffers_, bufferCount_); }
 
 private:
+    static std::vector<Clock::time_point> upTo(const std::vector<Clock::time_point>& moments,
+                                               const std::atomic<size_t>& count) {
+        return {moments.begin(), moments.begin() + std::min(count.load(), moments.size())};
+    }
+    static void record(std::vector<Clock::time_point>& moments, std::atomic<size_t>& count,
+                       Clock::time_point now) {
+        const size_t n = count++;
+        if (n < moments.size())
+            moments[n] = now;
+    }
     static void mixed(void* self, Uint8* stream, int bytes) {
         auto& watch = *static_cast<MixWatch*>(self);
         const Clock::time_point now = Clock::now();
+        record(watch.buffers_, watch.bufferCount_, now);
         const auto* samples = reinterpret_cast<const qint16*>(stream);
         for (int i = 0; i < bytes / 2; i += AudioOutput::kChannels) {
-            if (watch.finder_.isOnset(samples[i])) {
-                const size_t n = watch.count_++;
-                if (n < watch.mixed_.size())
-                    watch.mixed_[n] = now;
-            }
+            if (watch.finder_.isOnset(samples[i]))
+                record(watch.mixed_, watch.onsetCount_, now);
         }
     }
 
     OnsetFinder finder_;
-    std::vector<Clock::time_point> mixed_;
-    std::atomic<size_t> count_{0};
+    std::vector<Clock::time_point> mixed_, buffers_;
+    std::atomic<size_t> onsetCount_{0}, bufferCount_{0};
 };
+
+// How many requests were mixed not into the first buffer the mixer made after them, but into
+// a later one: those whose service took so long that the buffer went without them.
+long missedBuffers(const std::vector<Clock::time_point>& asked,
+                   const std::vector<Clock::time_point>& mixed,
+                   const std::vector<Clock::time_point>& buffers) {
+    long missed = 0;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const auto next = std::upper_bound(buffers.begin(), buffers.end(), asked[i]);
+        missed += next != buffers.end() && mixed[i] > *next;
+    }
+    return missed;
+}
 
 struct Spread {
     double median, mean, longest;
@@ -219,14 +241,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot record from the server's monitor\n");
         return 1;
     }
-    std::vector<Clock::time_point> asked, mixed;
+    std::vector<Clock::time_point> asked, mixed, buffers;
     {
         AudioOutput output;
         if (!output.IsOpen()) {
             std::fprintf(stderr, "the audio device did not open on the server\n");
             return 1;
         }
-        MixWatch watch(size_t(requests) + 1);
+        // A buffer at least every 5 ms, for the pauses, the first and the last wait.
+        MixWatch watch(size_t(requests) + 1, size_t(requests) * 64 + 1000);
         SdlSoundService effects(output);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         std::mt19937 random(1998);
@@ -237,7 +260,8 @@ int main(int argc, char** argv) {
             effects.PlaySound(effect, kSoundAsync);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        mixed = watch.moments();
+        mixed = watch.onsets();
+        buffers = watch.buffers();
     }
     recorder.stop();
 
@@ -265,9 +289,11 @@ int main(int argc, char** argv) {
                 "                      median   mean   longest (ms)\n"
                 "request to server    %6.2f %6.2f %8.2f\n"
                 "request to mixed     %6.2f %6.2f %8.2f\n"
-                "mixed to server      %6.2f %6.2f %8.2f\n",
+                "mixed to server      %6.2f %6.2f %8.2f\n"
+                "requests that missed the next buffer: %ld\n",
                 AudioOutput::kBufferFrames, rate, delays.size(), all.median, all.longest, kGoalMs,
                 long(within), delays.size(), all.median, all.mean, all.longest, first.median,
-                first.mean, first.longest, then.median, then.mean, then.longest);
+                first.mean, first.longest, then.median, then.mean, then.longest,
+                missedBuffers(asked, mixed, buffers));
     return 0;
 }
