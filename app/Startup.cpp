@@ -7,19 +7,22 @@
 //                     application object.
 //   StartUp           the font configuration taken from its worker (waiting for it if need be)
 //                     and the families mapped; the splash made whole, shown, brought to the front,
-//                     the events looked at until the window system exposes it, and painted; the
-//                     picture decoders' threads and the audio's loading thread (the audio plugin,
-//                     the device, the sound font); Qt's Polish texts; the application title;
-//                     the definitions of REDAKCJA, ZDJECIE and Opcje built; FORM1, whose
-//                     constructor takes the pictures' decoders and waits for the device; then
+//                     the definitions of REDAKCJA, ZDJECIE and Opcje built while the window
+//                     system maps it, the events looked at until it is exposed, and painted; the
+//                     picture decoders' threads; Qt's Polish texts; the application title; FORM1,
+//                     whose constructor takes the pictures' decoders and opens the music player
+//                     (without the audio device: its requests wait in PendingMusic); then
 //                     REDAKCJA, ZDJECIE, Opcje, each adopted and its creation handler run in its
 //                     turn; the splash hidden.
 //   Run               during start-up a system's end signal closes an open box and stops it;
 //                     after it the system's end signals close the main window, and the
 //                     session manager's requests and the loss of the display write the
 //                     settings; the message loop shows
-//                     FORM1, whose first activation starts the music (waiting for the sound font
-//                     to load); a second later the allocator gives freed memory back.
+//                     FORM1; once it has painted, the audio's loading thread starts (the audio
+//                     plugin, the device, then the sound font), and the effects and the music
+//                     are handed to the device as each is ready; FORM1's first activation starts
+//                     the music, which waits in PendingMusic for the sound font, without holding
+//                     up this thread; a second later the allocator gives freed memory back.
 //   the end           the windows are destroyed, then the application object, then the audio
 //                     (after its loading thread has ended).
 #include "app/Startup.h"
@@ -91,9 +94,11 @@ bool splashExposed() {
     return START->windowHandle() && START->windowHandle()->isExposed();
 }
 
-void paintSplashNow() {
+// Shows the splash, runs `meanwhile` while the window system maps it, and paints it.
+void paintSplashNow(const std::function<void()>& meanwhile) {
     START->Show();
     START->raise();
+    meanwhile();
     // As QSplashScreen waits for a window: the events are looked at until the window system
     // has exposed the splash, for a second at most; nothing else is handled until the message
     // loop starts.
@@ -114,6 +119,30 @@ void reportUncaught(const QString& message) {
         QStringLiteral("Exception Error in module %1.\n%2.").arg(ProgramFileName(), message));
 }
 
+// Runs `then` once `window` has had its first paint, after the paint has gone to the window
+// system.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 } // namespace
 
 ReaderSession::ReaderSession()
@@ -127,31 +156,37 @@ ReaderSession::~ReaderSession() {
 bool ReaderSession::StartUp(const std::function<bool()>& endRequested) {
     prepareFonts();
     application_->AdoptForm(START, std::make_unique<TSTART>());
-    paintSplashNow();
-    // What the main window needs from other threads starts as soon as the splash is on screen:
-    // sooner, loading the audio libraries would hold up the splash's own paint.
+    // The other windows' definitions read no file and raise no box: they are built while the
+    // window system maps the splash, and each is adopted and its creation handler run in its
+    // turn, after the main window's.
+    std::unique_ptr<TREDAKCJA> credits;
+    std::unique_ptr<TZDJECIE> viewer;
+    std::unique_ptr<TOpcje> options;
+    std::optional<QString> uncaught = TApplication::ErrorOf([&] {
+        paintSplashNow([&] {
+            credits = std::make_unique<TREDAKCJA>();
+            viewer = std::make_unique<TZDJECIE>();
+            options = std::make_unique<TOpcje>();
+        });
+    });
+    // The main window's pictures are decoded on other threads from the moment the splash is
+    // on screen: sooner, they would hold up the splash's own paint.
     TFORM1::StartDecodingPictures();
-    StartLoadingProgramAudio();
     // The splash shows no text of Qt's own; the dialogs that the windows open do.
     installQtTranslation();
     application_->SetTitle(QStringLiteral("Kwarx #1"));
     const auto ending = [&] { return endRequested && endRequested(); };
-    const std::optional<QString> uncaught = TApplication::ErrorOf([&] {
-        // The other windows' definitions read no file and raise no box: they are built while
-        // the audio device is still opening, so that the main window waits less for it, and
-        // each is adopted and its creation handler run in its turn, after the main window's.
-        auto credits = std::make_unique<TREDAKCJA>();
-        auto viewer = std::make_unique<TZDJECIE>();
-        auto options = std::make_unique<TOpcje>();
-        const std::function<void()> steps[] = {
-            [this] { application_->CreateForm(FORM1); },
-            [&] { application_->CreateForm(REDAKCJA, std::move(credits)); },
-            [&] { application_->CreateForm(ZDJECIE, std::move(viewer)); },
-            [&] { application_->CreateForm(Opcje, std::move(options)); }};
-        for (const auto& step : steps)
-            if (!ending())
-                step();
-    });
+    if (!uncaught)
+        uncaught = TApplication::ErrorOf([&] {
+            const std::function<void()> steps[] = {
+                [this] { application_->CreateForm(FORM1); },
+                [&] { application_->CreateForm(REDAKCJA, std::move(credits)); },
+                [&] { application_->CreateForm(ZDJECIE, std::move(viewer)); },
+                [&] { application_->CreateForm(Opcje, std::move(options)); }};
+            for (const auto& step : steps)
+                if (!ending())
+                    step();
+        });
     if (uncaught && !ending())
         reportUncaught(*uncaught);
     START->Close();
@@ -168,6 +203,9 @@ int ReaderSession::Run() {
     // Asked by the system to end (the desktop session ends, Ctrl+C in a terminal): the main
     // window closes as its close box closes it, and the settings are written.
     CallOnEndSignals(FORM1, [] { FORM1->Close(); });
+    // Loading the audio libraries slows every other thread while it lasts: the audio loads
+    // once the main window is on screen, and nothing waits for it.
+    new AfterFirstPaint(FORM1, StartLoadingProgramAudio);
     // Building the windows left megabytes free inside the allocator; they go back to the system
     // once the main window is on screen.
     QTimer::singleShot(1000, qApp, ReleaseFreedMemory);

@@ -3,35 +3,13 @@
 #include "platform/AudioDevices.h"
 #include "platform/Error.h"
 #include "platform/MidiSequencer.h"
+#include "platform/PendingEffects.h"
+#include "platform/PendingMusic.h"
 #include "platform/ProgramLibrary.h"
 #include "platform/SilentAudio.h"
 
 #include <QCoreApplication>
 #include <QThread>
-
-// The sequencer as the windows use it: an open with a file waits until the sound font has
-// loaded, so that nothing calls into the synthesizer while it loads.
-class ProgramAudio::WaitingMusic final : public MidiSequencer {
-public:
-    explicit WaitingMusic(ProgramAudio& audio) : audio_(audio) {}
-
-    void Open(const QString& fileName) override {
-        if (!fileName.isEmpty())
-            audio_.awaitDevices(Readiness::SoundFontLoaded);
-        device().Open(fileName);
-    }
-    void Close() override { device().Close(); }
-    qint64 Position() const override { return device().Position(); }
-    qint64 Length() const override { return device().Length(); }
-    void Rewind() override { device().Rewind(); }
-    void Play(Notify notify) override { device().Play(std::move(notify)); }
-    void Resume(Notify notify) override { device().Resume(std::move(notify)); }
-
-private:
-    MidiSequencer& device() const { return audio_.devices_->Music(); }
-
-    ProgramAudio& audio_;
-};
 
 namespace {
 
@@ -62,7 +40,10 @@ AudioDevices* makeDevices(const QString& library, QThread* userInterface) {
 } // namespace
 
 ProgramAudio::ProgramAudio()
-    : madeDevices_(deviceOpen_.get_future()), loadedSoundFont_(soundFontLoaded_.get_future()) {
+    : madeDevices_(deviceOpen_.get_future()), loadedSoundFont_(soundFontLoaded_.get_future()),
+      effects_(std::make_unique<PendingEffects>([this] { StartLoading(); },
+                                                [this] { handOver(Readiness::DeviceOpen); })),
+      music_(std::make_unique<PendingMusic>([this] { StartLoading(); })) {
     current = this;
     // Found here, before the windows are built, while nothing else reads the program's file.
     library_ = ProgramLibraryFile(AudioLibraryName());
@@ -73,44 +54,53 @@ void ProgramAudio::StartLoading() {
     if (loading_.joinable())
         return;
     loading_ = std::thread([this, library = library_, userInterface = userInterface_] {
+        const auto tell = [this](Readiness readiness) {
+            QMetaObject::invokeMethod(
+                &handOvers_, [this, readiness] { handOver(readiness); }, Qt::QueuedConnection);
+        };
         AudioDevices* devices = makeDevices(library, userInterface);
         deviceOpen_.set_value(devices);
+        tell(Readiness::DeviceOpen);
         if (devices)
             devices->FinishLoading();
         soundFontLoaded_.set_value();
+        tell(Readiness::SoundFontLoaded);
     });
 }
 
 ProgramAudio::~ProgramAudio() {
-    if (loading_.joinable()) {
-        awaitDevices(Readiness::SoundFontLoaded);
+    const bool loaded = loading_.joinable();
+    if (loaded)
         loading_.join();
-    }
     music_.reset();
+    effects_.reset();
+    if (loaded && madeDevices_.valid())
+        delete madeDevices_.get(); // never handed over
     devices_.reset();
     if (current == this)
         current = nullptr;
 }
 
-AudioDevices& ProgramAudio::awaitDevices(Readiness readiness) {
+void ProgramAudio::handOver(Readiness readiness) {
     StartLoading();
     if (madeDevices_.valid()) {
         devices_.reset(madeDevices_.get());
         if (!devices_)
             devices_ = std::make_unique<SilentAudioDevices>();
-        music_ = std::make_unique<WaitingMusic>(*this);
+        effects_->HandOver(devices_->Effects());
     }
-    if (readiness == Readiness::SoundFontLoaded && loadedSoundFont_.valid())
+    if (readiness == Readiness::SoundFontLoaded && loadedSoundFont_.valid()) {
         loadedSoundFont_.get();
-    return *devices_;
+        music_->HandOver(devices_->Music());
+        handedOver_ = true;
+    }
 }
 
 SoundService& ProgramAudio::Effects() {
-    return awaitDevices(Readiness::DeviceOpen).Effects();
+    return *effects_;
 }
 
 MidiSequencer& ProgramAudio::Music() {
-    awaitDevices(Readiness::DeviceOpen);
     return *music_;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/SdlSoundService.h"
 
 #include "platform/AssetFileOpen.h"
+#include "platform/AssetPath.h"
 #include "platform/AudioOutput.h"
 #include "platform/Error.h"
 #include "platform/WaveFile.h"
 
-#include <QDir>
 #include <SDL2/SDL.h>
 
 namespace {
@@ -27,15 +27,6 @@ std::unique_ptr<EffectVoice> loadWave(const QString& fileName, bool loop) {
     if (!wave)
         return {};
     return EffectVoice::FromWave(*wave, loop);
-}
-
-// A relative name is found in the current folder of the moment of the request, not of the
-// moment the service's thread gets to it.
-QString resolvedNow(const QString& fileName) {
-    if (fileName.isEmpty() || !QDir::isRelativePath(fileName))
-        return fileName;
-    const QString folder = QDir::currentPath();
-    return folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
 }
 
 } // namespace
@@ -65,7 +56,9 @@ void SdlSoundService::PlaySound(const QString& fileName, int flags) {
     {
         std::lock_guard lock(mutex_);
         number = ++requested_;
-        pending_ = Request{resolvedNow(fileName), flags, number};
+        // A relative name is found in the current folder of the moment of the request, not of
+        // the moment the service's thread gets to it.
+        pending_ = Request{InCurrentFolder(fileName), flags, number};
     }
     changed_.notify_all();
     if (!(flags & kSoundAsync) && !(flags & kSoundLoop))

@@ -17,7 +17,6 @@
 #include "content/SettingsFile.h"
 #include "content/StoredPictures.h"
 #include "platform/Error.h"
-#include "platform/ProgramAudio.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
 #include "vcl/AssistiveTechnology.h"
@@ -81,11 +80,6 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     static_assert(std::size(kPictureLoads) == std::tuple_size_v<decltype(picturesAhead_)>);
     StartDecodingPictures();
     picturesAhead_ = std::move(*std::exchange(startedPictures, std::nullopt));
-    // The audio plugin loads, on a thread of its own, while the window is built, if the start-up
-    // has not started it already; the music player's open below waits for its device. Not
-    // before the picture decoders: loading dozens of libraries slows the rest of the program
-    // while it lasts, and no thread can be started meanwhile.
-    StartLoadingProgramAudio();
 
     SetBorderIcons(biSystemMenu | biMinimize);
     SetClientSize(642, 480);
@@ -130,8 +124,7 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
     OnClose = [this] { FormClose(); };
 
-    // The window's counterpart in the window system, which its first showing needs, is made
-    // now: the open below may have to wait for the audio device, still opening on its thread.
+    // The window's counterpart in the window system, which its first showing needs.
     CreateSystemWindow();
     // The music player's automatic open, by device type alone, once the window is built. A
     // machine without a synthesizer, sound font or sound card is told so once, and the

@@ -5,7 +5,8 @@
 // its main window. As on a desktop, a sound server (PulseAudio) and a session bus run, the
 // benchmark's own.
 // Reports the medians, their ratios to the minimal window, and the reader's resident memory once
-// its audio is up. Usage: bench_startup [rounds] [reader program]
+// its audio is up. Given several reader programs (two builds to compare), it starts them in
+// turn within each round and reports each. Usage: bench_startup [rounds] [reader program...]
 #include "PulseServer.h"
 #include "SessionBus.h"
 #include "XDisplay.h"
@@ -119,34 +120,47 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir scratch;
     const QString minimal = QStringLiteral(MINIMAL_WINDOW);
-    const QString reader = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(READER);
+    QStringList readers;
+    for (int i = 2; i < argc; ++i)
+        readers << QString::fromLocal8Bit(argv[i]);
+    if (readers.isEmpty())
+        readers << QStringLiteral(READER);
 
-    std::vector<double> window, splash, mainWindow;
-    long resident = 0, peak = 0;
+    struct Figures {
+        std::vector<double> splash, mainWindow;
+        long resident = 0, peak = 0;
+    };
+    std::vector<double> window;
+    std::vector<Figures> figures(size_t(readers.size()));
     // One round of each first, not counted: it brings the libraries and files into the cache.
     for (int round = -1; round < rounds; ++round) {
         const std::optional<Run> a = run(minimal, {}, 0, display, sound, bus, scratch);
-        const std::optional<Run> b =
-            run(reader, QStringLiteral("FORM1"), kLingerMs, display, sound, bus, scratch);
         if (!a || a->painted.empty()) {
             std::fprintf(stderr, "round %d: the minimal window did not paint\n", round);
             return 1;
         }
-        if (!b || !b->at("START") || !b->at("FORM1")) {
-            std::fprintf(stderr, "round %d: the reader did not paint its splash and main window\n",
-                         round);
-            return 1;
+        if (round >= 0)
+            window.push_back(a->painted.front().second);
+        for (qsizetype r = 0; r < readers.size(); ++r) {
+            const std::optional<Run> b =
+                run(readers[r], QStringLiteral("FORM1"), kLingerMs, display, sound, bus, scratch);
+            if (!b || !b->at("START") || !b->at("FORM1")) {
+                std::fprintf(stderr,
+                             "round %d: the reader did not paint its splash and main window\n",
+                             round);
+                return 1;
+            }
+            if (round < 0)
+                continue;
+            Figures& f = figures[size_t(r)];
+            f.splash.push_back(*b->at("START"));
+            f.mainWindow.push_back(*b->at("FORM1"));
+            f.resident = std::max(f.resident, b->residentKiB);
+            f.peak = std::max(f.peak, b->peakKiB);
         }
-        if (round < 0)
-            continue;
-        window.push_back(a->painted.front().second);
-        splash.push_back(*b->at("START"));
-        mainWindow.push_back(*b->at("FORM1"));
-        resident = std::max(resident, b->residentKiB);
-        peak = std::max(peak, b->peakKiB);
     }
 
-    const double w = median(window), s = median(splash), m = median(mainWindow);
+    const double w = median(window);
     const double soundFontMiB =
         double(QFileInfo(QString::fromUtf8(kGeneralMidiSoundFont)).size()) / 1048576;
     const double memoryGoal = kMemoryGoalMiB + soundFontMiB;
@@ -155,14 +169,20 @@ int main(int argc, char** argv) {
         "from the start of the process\n",
         rounds, qPrintable(display.name()));
     std::printf("  minimal window painted:    %6.1f ms\n", w);
-    std::printf("  reader's splash painted:   %6.1f ms   ratio %.2f (goal: at most %.1f)\n", s,
-                s / w, kSplashGoal);
-    std::printf("  reader's main window:      %6.1f ms   ratio %.2f (goal: at most %.1f)\n", m,
-                m / w, kMainWindowGoal);
-    std::printf("reader's resident memory %.1f s after its main window painted: %.1f MiB, "
-                "peak %.1f MiB\n  (goal: at most %.0f MiB + the sound font's %.1f MiB = %.1f "
-                "MiB)\n",
-                kLingerMs / 1000.0, resident / 1024.0, peak / 1024.0, kMemoryGoalMiB, soundFontMiB,
-                memoryGoal);
+    for (qsizetype r = 0; r < readers.size(); ++r) {
+        const Figures& f = figures[size_t(r)];
+        const double s = median(f.splash), m = median(f.mainWindow);
+        if (readers.size() > 1)
+            std::printf("%s\n", qPrintable(readers[r]));
+        std::printf("  reader's splash painted:   %6.1f ms   ratio %.2f (goal: at most %.1f)\n", s,
+                    s / w, kSplashGoal);
+        std::printf("  reader's main window:      %6.1f ms   ratio %.2f (goal: at most %.1f)\n", m,
+                    m / w, kMainWindowGoal);
+        std::printf("reader's resident memory %.1f s after its main window painted: %.1f MiB, "
+                    "peak %.1f MiB\n  (goal: at most %.0f MiB + the sound font's %.1f MiB = %.1f "
+                    "MiB)\n",
+                    kLingerMs / 1000.0, f.resident / 1024.0, f.peak / 1024.0, kMemoryGoalMiB,
+                    soundFontMiB, memoryGoal);
+    }
     return 0;
 }

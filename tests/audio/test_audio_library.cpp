@@ -69,9 +69,10 @@ private slots:
         ProgramIn program(kProgramDir + "kwarx");
         ProgramAudio audio;
         audio.Music().Open(QString());
-        QVERIFY(audioLibraryLoadedFrom(kProgramDir));
+        // The first piece wants the device; the open does not wait for it.
         audio.Music().Open(kProgramDir + "kwarx.dmd");
         QVERIFY(audio.Music().Length() > 0);
+        QTRY_VERIFY(audioLibraryLoadedFrom(kProgramDir));
         audio.Music().Close();
     }
 
@@ -104,9 +105,9 @@ private slots:
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(played));
         {
             ProgramAudio audio;
-            audio.Music().Open(QString());
-            QCOMPARE(QFileInfo::exists(played), loaded);
-        }
+            audio.StartLoading();
+        } // waits for the loading
+        QCOMPARE(QFileInfo::exists(played), loaded);
         qputenv("SDL_AUDIODRIVER", "dummy");
         QDir::setCurrent(before);
     }
@@ -148,8 +149,8 @@ private slots:
         {
             ProgramAudio audio;
             QCOMPARE(openError(audio.Music(), kLoopPiece), QString());
-            QVERIFY(!QFileInfo::exists(played));
-        }
+        } // waits for the loading
+        QVERIFY(!QFileInfo::exists(played));
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
@@ -178,6 +179,8 @@ private slots:
         {
             ProgramWithoutAudioLibrary program;
             ProgramAudio audio;
+            audio.StartLoading();
+            QTRY_VERIFY(audio.HandedOver());
             QCOMPARE(openError(audio.Music(), QString()), QString());
             silent = openError(audio.Music(), file);
         }
@@ -185,6 +188,8 @@ private slots:
         {
             ProgramIn program(kProgramDir + "kwarx");
             ProgramAudio audio;
+            audio.StartLoading();
+            QTRY_VERIFY(audio.HandedOver());
             real = openError(audio.Music(), file);
         }
         QCOMPARE(silent, real);
@@ -223,6 +228,8 @@ private slots:
         QFETCH(QList<Report>, firstPlay);
         ProgramWithoutAudioLibrary program;
         ProgramAudio audio;
+        audio.StartLoading();
+        QTRY_VERIFY(audio.HandedOver());
         MidiSequencer& sequencer = audio.Music();
         sequencer.Open(kLoopPiece);
         Reports first, second;
