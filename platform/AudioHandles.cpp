@@ -2,7 +2,7 @@
 // links those libraries.
 #include "platform/AudioHandles.h"
 
-#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL.h>
 #include <fluidsynth.h>
 
 void FluidSettingsDeleter::operator()(fluid_settings_t* settings) const noexcept {
@@ -17,6 +17,10 @@ void FluidPlayerDeleter::operator()(fluid_player_t* player) const noexcept {
     delete_fluid_player(player);
 }
 
-void MixChunkDeleter::operator()(Mix_Chunk* chunk) const noexcept {
-    Mix_FreeChunk(chunk);
+void SdlAudioStreamDeleter::operator()(SDL_AudioStream* stream) const noexcept {
+    SDL_FreeAudioStream(stream);
+}
+
+void SdlMemoryDeleter::operator()(Uint8* memory) const noexcept {
+    SDL_free(memory);
 }

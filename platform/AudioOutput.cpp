@@ -47,7 +47,7 @@ AudioOutput::AudioOutput() {
         error_ = QString::fromUtf8(SDL_GetError());
         return;
     }
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(0);
 }
 
 AudioOutput::~AudioOutput() {

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The audio device: SDL's audio with SDL_mixer on it, 16-bit stereo at kSampleRate, one
-// channel for the effects and the music stream for a synthesizer. With no usable device it
-// opens on SDL's dummy driver instead, silently. Only one may exist at a time.
+// The audio device: SDL's audio with SDL_mixer on it, 16-bit stereo at kSampleRate, the music
+// stream for a synthesizer and the effects mixed over it (EffectsMixer), none of the mixer's
+// own channels. With no usable device it opens on SDL's dummy driver instead, silently. Only
+// one may exist at a time.
 class AudioOutput {
 public:
     static constexpr int kSampleRate = 44100;
@@ -12,7 +13,6 @@ public:
     // Frames per buffer: the longest an effect waits before it starts sounding. 512 frames
     // (11.6 ms) bring an effect to the sound server within 30 ms of its request.
     static constexpr int kBufferFrames = 512;
-    static constexpr int kEffectsChannel = 0;
 
     AudioOutput();
     ~AudioOutput();

@@ -7,7 +7,6 @@
 #include "platform/WaveFile.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr Uint32 kSyncPollMs = 5;
 
 // The sound of a wave file, or nothing for a file that cannot be played: missing, no regular
 // file, over the ceiling, unreadable or no PCM wave.
-UniqueMixChunk loadWave(const QString& fileName) {
+std::unique_ptr<EffectVoice> loadWave(const QString& fileName, bool loop) {
     OpenedAsset file = OpenedAsset::Open(fileName);
     if (!file.IsOpen() || file.Size() > kEffectCeiling)
         return {};
@@ -27,16 +26,16 @@ UniqueMixChunk loadWave(const QString& fileName) {
     }
     if (!wave)
         return {};
-    // The mixer converts the samples into a buffer of its own.
-    return UniqueMixChunk(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->constData(), int(wave->size())), 1));
+    return EffectVoice::FromWave(*wave, loop);
 }
 
 } // namespace
 
-SdlSoundService::SdlSoundService(AudioOutput& output) : output_(output) {
-    if (output_.IsOpen())
-        thread_ = std::thread([this] { serve(); });
+SdlSoundService::SdlSoundService(AudioOutput& output) {
+    if (!output.IsOpen())
+        return;
+    mixer_.emplace();
+    thread_ = std::thread([this] { serve(); });
 }
 
 SdlSoundService::~SdlSoundService() {
@@ -48,9 +47,6 @@ SdlSoundService::~SdlSoundService() {
         changed_.notify_all();
         thread_.join();
     }
-    if (playing_)
-        Mix_HaltChannel(AudioOutput::kEffectsChannel);
-    playing_.reset();
 }
 
 void SdlSoundService::PlaySound(const QString& fileName, int flags) {
@@ -81,27 +77,21 @@ void SdlSoundService::serve() {
             pending_.reset();
         }
         // Every request cuts the sound before it, also one that turns out to be silence.
-        if (playing_) {
-            Mix_HaltChannel(AudioOutput::kEffectsChannel);
-            playing_.reset();
-        }
-        startUnlessOvertaken(request, loadWave(request.fileName));
+        mixer_->Replace(nullptr, [] { return true; });
+        startUnlessOvertaken(request, loadWave(request.fileName, request.flags & kSoundLoop));
         changed_.notify_all();
     }
 }
 
-void SdlSoundService::startUnlessOvertaken(const Request& request, UniqueMixChunk sound) {
-    // Started under the lock: a newer request is either seen here, and this one dropped, or
-    // taken after it, and it cuts this sound.
+void SdlSoundService::startUnlessOvertaken(const Request& request,
+                                           std::unique_ptr<EffectVoice> sound) {
+    // Started under the mixer's lock: a newer request is either seen here, and this one
+    // dropped, or taken after it, and it cuts this sound.
+    if (sound)
+        sound = mixer_->Replace(std::move(sound), [&] { return request.number == requested_; });
     std::lock_guard lock(mutex_);
-    if (request.number != requested_)
-        return;
-    if (sound) {
-        const bool loop = request.flags & kSoundLoop;
-        Mix_PlayChannel(AudioOutput::kEffectsChannel, sound.get(), loop ? -1 : 0);
-        playing_ = std::move(sound);
-    }
-    handled_ = request.number;
+    if (request.number == requested_)
+        handled_ = request.number;
 }
 
 void SdlSoundService::waitForTheEndOf(std::uint64_t number) {
@@ -109,12 +99,6 @@ void SdlSoundService::waitForTheEndOf(std::uint64_t number) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return handled_ >= number || requested_ != number; });
     }
-    for (;;) {
-        {
-            std::lock_guard lock(mutex_);
-            if (requested_ != number || !Mix_Playing(AudioOutput::kEffectsChannel))
-                return;
-        }
+    while (requested_ == number && mixer_->IsSounding())
         SDL_Delay(kSyncPollMs);
-    }
 }

@@ -3,24 +3,41 @@
 #include "vcl/TRichEdit.h"
 
 #include <QAccessibleWidget>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 
 namespace {
 
 // The text is the box's stored lines, as the box lays them out once shown: one paragraph per
-// line. Offsets are those of the box's document, so where a character is on screen can be
-// asked of the box while it is shown.
+// line. Offsets are those of the document of the box's view, so where a character is on screen
+// can be asked of the view while the box is shown.
 class AccessibleTextBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleTextBox(TRichEdit* box)
         : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     TRichEdit* box() const { return static_cast<TRichEdit*>(widget()); }
+    QPlainTextEdit* view() const { return box()->TextView(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The box's parts on screen are its view's, once it has one: the viewport and the places
+    // of the scroll bars.
+    int childCount() const override {
+        const QAccessibleInterface* shown = viewFace();
+        return shown ? shown->childCount() : 0;
+    }
+    QAccessibleInterface* child(int index) const override {
+        const QAccessibleInterface* shown = viewFace();
+        return shown ? shown->child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QAccessibleInterface* shown = viewFace();
+        return shown ? shown->indexOfChild(child) : -1;
     }
 
     QAccessible::State state() const override {
@@ -42,15 +59,15 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override {
         if (box()->HasCaret())
-            return std::min(box()->textCursor().position(), characterCount());
+            return std::min(view()->textCursor().position(), characterCount());
         return std::min(cursor_, characterCount());
     }
     void setCursorPosition(int position) override {
         cursor_ = std::clamp(position, 0, characterCount());
-        if (box()->HasCaret() && box()->document()->characterCount() > cursor_) {
-            QTextCursor at(box()->document());
+        if (box()->HasCaret() && view()->document()->characterCount() > cursor_) {
+            QTextCursor at(view()->document());
             at.setPosition(cursor_);
-            box()->setTextCursor(at);
+            view()->setTextCursor(at);
         }
     }
 
@@ -92,32 +109,33 @@ public:
     QRect characterRect(int offset) const override {
         if (!box()->isVisible() || offset < 0 || offset >= characterCount())
             return {};
-        QTextCursor at(box()->document());
+        QTextCursor at(view()->document());
         at.setPosition(offset);
-        const QRect caret = box()->cursorRect(at);
+        const QRect caret = view()->cursorRect(at);
         QTextCursor next(at);
         next.movePosition(QTextCursor::NextCharacter);
         const int width = next.block() == at.block()
-                              ? std::max(1, box()->cursorRect(next).left() - caret.left())
+                              ? std::max(1, view()->cursorRect(next).left() - caret.left())
                               : 1;
-        return QRect(box()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height()));
+        return QRect(view()->viewport()->mapToGlobal(caret.topLeft()),
+                     QSize(width, caret.height()));
     }
     int offsetAtPoint(const QPoint& point) const override {
         if (!box()->isVisible())
             return -1;
-        const QPoint local = box()->viewport()->mapFromGlobal(point);
-        if (!box()->viewport()->rect().contains(local))
+        const QPoint local = view()->viewport()->mapFromGlobal(point);
+        if (!view()->viewport()->rect().contains(local))
             return -1;
-        return box()->cursorForPosition(local).position();
+        return view()->cursorForPosition(local).position();
     }
     // Scrolls the box so that the passage is in view; nothing else changes.
     void scrollToSubstring(int startIndex, int) override {
         if (!box()->isVisible() || startIndex < 0 || startIndex >= characterCount())
             return;
-        QTextCursor at(box()->document());
+        QTextCursor at(view()->document());
         at.setPosition(startIndex);
-        box()->setTextCursor(at);
-        box()->ensureCursorVisible();
+        view()->setTextCursor(at);
+        view()->ensureCursorVisible();
     }
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
@@ -127,6 +145,9 @@ public:
 
 private:
     QString whole() const { return box()->Lines().join(QChar::LineFeed); }
+    QAccessibleInterface* viewFace() const {
+        return box()->HasTextView() ? QAccessible::queryAccessibleInterface(view()) : nullptr;
+    }
 
     int cursor_ = 0;
 };

@@ -2,46 +2,27 @@
 
 #include "vcl/AccessibleTextBox.h"
 #include "vcl/AssistiveTechnology.h"
-#include "vcl/Colors.h"
-#include "vcl/KeptDrawingScrollBar.h"
+#include "vcl/TextBoxView.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextBlock>
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QTextCursor>
 
-TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : QWidget(parent) {
     InstallAccessibleTextBoxes();
     setObjectName(name);
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::NoTextInteraction);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Its gradients were most of the time a page took to show again: drawn once, kept.
-    setVerticalScrollBar(new KeptDrawingScrollBar(Qt::Vertical, this));
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    setUndoRedoEnabled(false);
-    viewport()->setCursor(Qt::ArrowCursor);
     setContextMenuPolicy(Qt::NoContextMenu);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, clWhite);
-    setPalette(p);
-    // Read from the keyboard: a caret that moves through the text, which stays read-only. The
-    // text is laid out at once, so that the box's showing later tells a screen reader of
-    // nothing but the box itself.
+    // Read from the keyboard: the box takes the focus, and its view a caret that moves through
+    // the text, which stays read-only. The text is laid out at once, so that the box's showing
+    // later tells a screen reader of nothing but the box itself.
     WhenAssistiveTechnologyActive(this, [this] {
+        caret_ = true;
         setFocusPolicy(Qt::TabFocus);
-        setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        TextView()->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
         if (!filled_)
             fill();
     });
-}
-
-bool TRichEdit::HasCaret() const {
-    return textInteractionFlags() & Qt::TextSelectableByKeyboard;
 }
 
 void TRichEdit::SetLines(const QStringList& lines) {
@@ -52,7 +33,7 @@ void TRichEdit::SetLines(std::function<QStringList()> source) {
     source_ = std::move(source);
     lines_.clear();
     filled_ = false;
-    if (isVisible() || HasCaret())
+    if (view_ && (isVisible() || caret_))
         fill();
 }
 
@@ -62,86 +43,106 @@ const QStringList& TRichEdit::Lines() const {
     return lines_;
 }
 
+void TRichEdit::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+    scrollBarPolicy_ = policy;
+    if (view_)
+        view_->setVerticalScrollBarPolicy(policy);
+}
+
+QPlainTextEdit* TRichEdit::TextView() {
+    makeView();
+    return view_;
+}
+
+bool TRichEdit::Dragging() const {
+    return view_ && view_->Dragging();
+}
+
+void TRichEdit::makeView() {
+    // A view takes some thirty times as long as a plain widget to build, and some twenty-five
+    // kilobytes: a window of many pages builds only those of the pages shown.
+    if (view_)
+        return;
+    view_ = new TextBoxView(this);
+    view_->setGeometry(rect());
+    view_->setVerticalScrollBarPolicy(scrollBarPolicy_);
+    // The surface of the text has the focus whenever the box has it, as in any text box.
+    view_->viewport()->setFocusProxy(this);
+    connect(view_, &QPlainTextEdit::cursorPositionChanged, this, &TRichEdit::tellCaretMoved);
+    connect(view_, &QPlainTextEdit::selectionChanged, this, &TRichEdit::tellSelectionChanged);
+    if (isVisible())
+        view_->show();
+}
+
 void TRichEdit::fill() {
-    // Most of the boxes are on pages not shown yet: reading their texts and building
-    // their documents waits until then, which keeps start-up short.
+    // Reading the texts and laying them out waits until a box is shown, which keeps start-up
+    // short.
     filled_ = true;
-    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 8);
-    setPlainText(Lines().join(QChar::LineFeed));
+    const QStringList& lines = Lines();
+    view_->ShowText(lines.join(QChar::LineFeed), int(lines.size()));
 }
 
 void TRichEdit::showEvent(QShowEvent* event) {
+    makeView();
     if (!filled_)
         fill();
-    QPlainTextEdit::showEvent(event);
+    QWidget::showEvent(event);
 }
 
-TRichEdit::Shown TRichEdit::shown() {
-    // Every change of the text's layout (a new text, a font, a width) counts.
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    if (layout != watchedLayout_) {
-        watchedLayout_ = layout;
-        const auto changed = [this] { ++layoutChanges_; };
-        connect(layout, &QAbstractTextDocumentLayout::update, this, changed);
-        connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, changed);
-        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, changed);
-        ++layoutChanges_;
-    }
-    const QWidget* area = viewport();
-    return {area->size(),
-            area->devicePixelRatio(),
-            layout,
-            layoutChanges_,
-            document()->revision(),
-            contentOffset(),
-            firstVisibleBlock().blockNumber(),
-            area->palette().cacheKey(),
-            area->palette().currentColorGroup(),
-            font(),
-            placeholderText(),
-            isEnabled(),
-            style()};
+void TRichEdit::resizeEvent(QResizeEvent* event) {
+    if (view_)
+        view_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
-void TRichEdit::paintEvent(QPaintEvent* event) {
-    // A caret or a selection comes and goes: a box that may show one is drawn live.
-    const bool keepable = textInteractionFlags() == Qt::NoTextInteraction &&
-                          !textCursor().hasSelection() && extraSelections().isEmpty();
-    drawing_.Paint(viewport(), event, shown(), keepable,
-                   [this, event] { QPlainTextEdit::paintEvent(event); });
+// The focus is the box's, which a screen reader knows: the view reads its keys as its own.
+bool TRichEdit::event(QEvent* event) {
+    if (view_ &&
+        (event->type() == QEvent::ShortcutOverride ||
+         (event->type() == QEvent::ContextMenu &&
+          static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)))
+        view_->TakeEvent(event);
+    return QWidget::event(event);
 }
 
-void TRichEdit::mousePressEvent(QMouseEvent* event) {
-    // Automatic drag mode: the press starts a drag that nothing accepts.
-    if (event->button() == Qt::LeftButton && !dragging_) {
-        dragging_ = true;
-        QApplication::setOverrideCursor(Qt::ForbiddenCursor);
-    }
-    event->accept();
+void TRichEdit::keyPressEvent(QKeyEvent* event) {
+    if (view_)
+        view_->TakeKeyPress(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
-void TRichEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
+void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (view_)
+        view_->TakeKeyRelease(event);
+    else
+        QWidget::keyReleaseEvent(event);
 }
 
-void TRichEdit::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
+void TRichEdit::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (view_)
+        view_->TakeFocusIn(event);
 }
 
-void TRichEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        endDrag();
-    event->accept();
+void TRichEdit::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (view_)
+        view_->TakeFocusOut(event);
 }
 
-void TRichEdit::hideEvent(QHideEvent* event) {
-    endDrag();
-    QPlainTextEdit::hideEvent(event);
+// A screen reader follows the caret and the selection of the box it has the focus on.
+void TRichEdit::tellCaretMoved() {
+    if (!caret_)
+        return;
+    QAccessibleTextCursorEvent moved(this, view_->textCursor().position());
+    QAccessible::updateAccessibility(&moved);
 }
 
-void TRichEdit::endDrag() {
-    if (dragging_) {
-        dragging_ = false;
-        QApplication::restoreOverrideCursor();
-    }
+void TRichEdit::tellSelectionChanged() {
+    if (!caret_)
+        return;
+    const QTextCursor cursor = view_->textCursor();
+    QAccessibleTextSelectionEvent changed(this, cursor.anchor(), cursor.position());
+    QAccessible::updateAccessibility(&changed);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "vcl/KeptDrawing.h"
-
 #include <QPlainTextEdit>
-#include <QPointF>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
+
+class TextBoxView;
 
 // A read-only plain-text box: word wrap, a vertical scroll bar only when needed, no border,
 // no caret (unless assistive technology reads it). It is never focused by the mouse; in its
 // automatic drag mode a press shows the no-drop cursor until the button is released and never
-// selects.
-class TRichEdit : public QPlainTextEdit {
+// selects. Most boxes of a window are on pages not shown yet: a box holds its place, font and
+// text from the start, and makes its text view (document, viewport, scroll bar) when first
+// shown, or when first asked for it.
+class TRichEdit : public QWidget {
     Q_OBJECT
 public:
     TRichEdit(QWidget* parent, const QString& name);
@@ -22,48 +24,37 @@ public:
     // The text as `source` gives it, asked for when first needed: shown, saved, read out.
     void SetLines(std::function<QStringList()> source);
 
-    bool Dragging() const { return dragging_; }
+    void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
+    Qt::ScrollBarPolicy verticalScrollBarPolicy() const { return scrollBarPolicy_; }
+
+    // What shows the text, made now if it was not yet. Its document is laid out once the box
+    // is shown, or at once while assistive technology reads the box.
+    QPlainTextEdit* TextView();
+    bool HasTextView() const { return view_ != nullptr; }
+
+    bool Dragging() const;
     // Only while assistive technology is active: the keyboard moves a caret through the text.
-    bool HasCaret() const;
+    bool HasCaret() const { return caret_; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // A page shown again puts its text back as it was drawn, while nothing in it has changed.
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // What the text area shows.
-    struct Shown {
-        QSize size;
-        qreal scale = 0;
-        const QObject* layout = nullptr;
-        quint64 layoutChanges = 0;
-        int revision = 0;
-        QPointF offset;
-        int firstBlock = 0;
-        qint64 palette = 0;
-        QPalette::ColorGroup group = QPalette::Active;
-        QFont font;
-        QString placeholder;
-        bool enabled = false;
-        const QStyle* style = nullptr;
-        bool operator==(const Shown&) const = default;
-    };
-
-    void endDrag();
+    void makeView();
     void fill();
-    Shown shown();
+    void tellCaretMoved();
+    void tellSelectionChanged();
 
     mutable QStringList lines_;
     mutable std::function<QStringList()> source_;
-    bool dragging_ = false;
+    TextBoxView* view_ = nullptr;
+    Qt::ScrollBarPolicy scrollBarPolicy_ = Qt::ScrollBarAsNeeded;
     bool filled_ = true;
-    KeptDrawing<Shown> drawing_;
-    const QObject* watchedLayout_ = nullptr;
-    quint64 layoutChanges_ = 0;
+    bool caret_ = false;
 };

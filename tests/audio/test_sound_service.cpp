@@ -8,6 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -36,6 +44,68 @@ QByteArray pcmWave(quint16 channels, quint32 rate, quint16 bits, quint16 blockAl
     out << declared;
     return wave + QByteArray(there, '\x11');
 }
+
+// The left channel of what the mixer makes of a whole wave at once, on the open device.
+std::vector<float> mixersOwnConversion(const QByteArray& wave) {
+    std::vector<float> left;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+    if (!chunk)
+        return left;
+    const auto* samples = reinterpret_cast<const qint16*>(chunk->abuf);
+    for (Uint32 i = 0; i < chunk->alen / 2; i += AudioOutput::kChannels)
+        left.push_back(float(samples[i]) / 32768.0f);
+    Mix_FreeChunk(chunk);
+    return left;
+}
+
+qint64 firstNotSilent(const std::vector<float>& samples) {
+    const auto found =
+        std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0.0f; });
+    return qint64(found - samples.begin());
+}
+
+// A music stream that keeps the device on one of its buffers until let go, as a piece of very
+// many notes or a busy machine may. The held buffer starts with one frame of kMark, and is
+// silence otherwise.
+class HeldBuffer {
+public:
+    static constexpr qint16 kMark = 1000;
+
+    HeldBuffer() { Mix_HookMusic(&HeldBuffer::render, this); }
+    ~HeldBuffer() {
+        letGo();
+        Mix_HookMusic(nullptr, nullptr);
+    }
+    // Returns once the device is held in its next buffer.
+    void holdNext() {
+        std::unique_lock lock(mutex_);
+        holding_ = true;
+        changed_.wait(lock, [this] { return inside_; });
+    }
+    void letGo() {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    static void render(void* self, Uint8* stream, int) {
+        auto& held = *static_cast<HeldBuffer*>(self);
+        std::unique_lock lock(held.mutex_);
+        if (!held.holding_ || held.inside_)
+            return;
+        reinterpret_cast<qint16*>(stream)[0] = kMark;
+        held.inside_ = true;
+        held.changed_.notify_all();
+        held.changed_.wait(lock, [&] { return !held.holding_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holding_ = false, inside_ = false;
+};
 
 QByteArray withFormatTag(QByteArray wave, quint16 tag) {
     wave[20] = char(tag & 0xff);
@@ -139,6 +209,40 @@ private slots:
         QVERIFY(recording.waitFor(0.3));
         const std::vector<float> played = recording.finish();
         QVERIFY(Rms(played, 0, qint64(played.size())) > 0.01);
+    }
+
+    // What sounds is, sample for sample, what the mixer makes of the whole wave at once, though
+    // it is converted as it plays: the issue's effects at 22,050 Hz, and the waves of other
+    // programs (8-bit at 11 kHz, 8 channels at 48 kHz, 32 bits at 8 kHz). Only rounding at a
+    // sound's last frames may differ, by one step of the device's samples.
+    void theSoundIsTheMixersOwnConversion_data() {
+        QTest::addColumn<QString>("file");
+        for (int n = 1; n <= 4; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("dzwiek%1").arg(n)))
+                << kProgramDir + QStringLiteral("DZWIEK/dzwiek%1.dmd").arg(n);
+        for (const char* name : {"u8_11025_mono_ffmpeg.wav", "s16_streamed_ffmpeg.wav",
+                                 "s24_48000_8ch_python.wav", "s32_8000_stereo_python.wav"})
+            QTest::newRow(name) << QStringLiteral(KWARX_TEST_SOURCE_DIR "/audio/waves/") + name;
+    }
+    void theSoundIsTheMixersOwnConversion() {
+        QFETCH(QString, file);
+        DiskRecording recording;
+        const std::vector<float> whole = mixersOwnConversion(*PlayableWavePcm(ReadFile(file)));
+        QVERIFY(whole.size() > 100);
+        recording.effects().PlaySound(file, kSoundAsync);
+        QVERIFY(recording.waitFor(double(whole.size()) / AudioOutput::kSampleRate + 0.3));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 offset = firstNotSilent(played) - firstNotSilent(whole);
+        QVERIFY(offset >= 0 && offset + qint64(whole.size()) <= qint64(played.size()));
+        qint64 differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            const float step = std::abs(played[size_t(offset) + i] - whole[i]) * 32768.0f;
+            QVERIFY2(step <= 1.0f, qPrintable(QStringLiteral("frame %1").arg(i)));
+            differing += step > 0;
+        }
+        QVERIFY(differing <= 4);
+        QCOMPARE(Rms(played, offset + qint64(whole.size()), FramesOf(0.2)), 0.0);
     }
 
     void everyEffectOfTheIssueSounds_data() {
@@ -299,6 +403,39 @@ private slots:
         const qint64 window = FramesOf(0.05);
         QCOMPARE(ToneLevel(played, start - FramesOf(kLength) + window, window, kFirst) > 0.4,
                  heardInFull);
+    }
+
+    // The device may take long over a buffer: requests made meanwhile return at once, and the
+    // newest sounds from that very buffer on, for the sound waits for no lock of the device.
+    void aRequestWaitsForNoBufferOfTheDevice() {
+        QTemporaryDir dir;
+        const QString tone = writeFile(dir, "tone.wav", ToneWave(440, 0.3));
+        DiskRecording recording;
+        SdlSoundService& effects = recording.effects();
+        std::optional<HeldBuffer> device(std::in_place);
+        device->holdNext();
+        std::atomic<int> returned = 0;
+        std::thread caller([&] {
+            for (int i = 0; i < 3; ++i) {
+                effects.PlaySound(tone, kSoundAsync);
+                ++returned;
+            }
+        });
+        const bool returnedWhileHeld = QTest::qWaitFor([&] { return returned == 3; }, 5000);
+        QTest::qWait(1000); // for the service's thread to hand the sound over
+        const qint64 before = recording.frames();
+        device.reset();
+        caller.join();
+        QVERIFY(returnedWhileHeld);
+        QVERIFY(recording.waitFor(double(before) / AudioOutput::kSampleRate + 0.5));
+        const std::vector<float> played = recording.finish();
+
+        const qint64 held = FirstSoundingFrame(played);
+        QVERIFY(held >= 0);
+        QCOMPARE(played[size_t(held)], HeldBuffer::kMark / 32768.0f);
+        const auto afterMark = std::find_if(played.begin() + held + 1, played.end(),
+                                            [](float s) { return s != 0.0f; });
+        QVERIFY(afterMark - played.begin() - held < AudioOutput::kBufferFrames);
     }
 
     void aLoopedSoundRepeatsUntilTheNextRequest() {

@@ -89,9 +89,9 @@ private slots:
         const auto box = [](QWidget* w) { return static_cast<TRichEdit*>(w); };
         QTest::newRow("text box: text")
             << textBox << Change([box](QWidget*, QWidget* w) { box(w)->SetLines(someLines(3)); });
-        QTest::newRow("text box: scrolled")
-            << textBox
-            << Change([box](QWidget*, QWidget* w) { box(w)->verticalScrollBar()->setValue(4); });
+        QTest::newRow("text box: scrolled") << textBox << Change([box](QWidget*, QWidget* w) {
+            box(w)->TextView()->verticalScrollBar()->setValue(4);
+        });
         QTest::newRow("text box: width")
             << textBox << Change([](QWidget*, QWidget* w) { w->resize(180, 150); });
         QTest::newRow("text box: font") << textBox << Change([](QWidget*, QWidget* w) {

@@ -28,7 +28,7 @@ struct Wrapping {
 // Lays the box's text out as the box shows it, line by line.
 Wrapping wrappingIn(TRichEdit* box) {
     Wrapping w;
-    QTextDocument* document = box->document();
+    QTextDocument* document = box->TextView()->document();
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block.text().trimmed().isEmpty())
@@ -106,9 +106,9 @@ bool splitsAPhrase(const Row& aboveRow, const Row& belowRow) {
 // The stored breaks inside the box's paragraphs that split a phrase, as "row above | row below".
 QStringList splitPhrasesIn(TRichEdit* box) {
     QStringList found;
-    const qreal width = box->viewport()->width();
+    const qreal width = box->TextView()->viewport()->width();
     QString introduction; // the stored line above the pair: a ':' there opens a list or address
-    for (QTextBlock block = box->document()->begin(); block.next().isValid();
+    for (QTextBlock block = box->TextView()->document()->begin(); block.next().isValid();
          block = block.next()) {
         const QString line = block.text().trimmed();
         const bool listed = introduction.endsWith(QLatin1Char(':'));

@@ -1,8 +1,28 @@
 // The wave check on any bytes: what it lets through, SDL loads without asking for more than
-// the samples that are there.
+// the samples that are there, and the effects' voice plays to its end, or plays on as a loop,
+// without reading past them.
+#include "platform/EffectVoice.h"
 #include "platform/WaveFile.h"
 
 #include <SDL2/SDL.h>
+#include <vector>
+
+namespace {
+
+// Enough buffers of the device for the end of any short sound, and some rounds of a loop.
+constexpr int kBuffers = 64;
+constexpr int kBufferBytes = 2048;
+
+void play(const QByteArray& wave, bool loop) {
+    const std::unique_ptr<EffectVoice> voice = EffectVoice::FromWave(wave, loop);
+    if (!voice)
+        return;
+    std::vector<Uint8> buffer(kBufferBytes);
+    for (int i = 0; i < kBuffers && !voice->Ended(); ++i)
+        voice->MixInto(buffer.data(), kBufferBytes);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -20,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         SDL_FreeWAV(samples);
     }
+    play(*wave, size % 2 == 1);
     return 0;
 }

@@ -117,20 +117,20 @@ private slots:
                  QStringLiteral(" Instalacja i konfiguracja modemu"));
         QCOMPARE(FORM1->TextBox("RichEdit2")->Lines().size(), 1174);
         FORM1->ShowPage(2);
-        QCOMPARE(FORM1->TextBox("RichEdit2")->document()->blockCount(), 1174);
+        QCOMPARE(FORM1->TextBox("RichEdit2")->TextView()->document()->blockCount(), 1174);
     }
 
     void textBoxNeverSelectsAndShowsNoDrop() {
         FORM1->ShowPage(1);
         TRichEdit* box = FORM1->Pages[1].text;
-        QWidget* surface = box->viewport();
+        QWidget* surface = box->TextView()->viewport();
         QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(40, 20));
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
         QTest::mouseMove(surface, QPoint(200, 200));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(200, 200));
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!box->textCursor().hasSelection());
+        QVERIFY(!box->TextView()->textCursor().hasSelection());
         QVERIFY(!box->hasFocus());
     }
 

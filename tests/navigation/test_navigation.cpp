@@ -323,8 +323,8 @@ private slots:
         QWidget* focused = FORM1->focusWidget();
         QVERIFY2(!focused || focused == FORM1, focused ? qPrintable(focused->objectName()) : "");
         QCOMPARE(text->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
-        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(text->TextView()->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(text->TextView()->verticalScrollBar()->value(), 0);
     }
 };
 

@@ -165,10 +165,10 @@ private slots:
         QCOMPARE(box, parts.text);
         QCOMPARE(box->parentWidget(), page(9));
         QCOMPARE(box->geometry(), QRect(0, 32, 529, 337));
-        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(box->isReadOnly());
-        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(box->TextView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->TextView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(box->TextView()->isReadOnly());
+        QCOMPARE(box->TextView()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         QCOMPARE(box->font().family(), QStringLiteral("Arial"));
         QCOMPARE(box->font().pixelSize(), 13);

@@ -471,13 +471,13 @@ private slots:
 
         First->Show();
         QVERIFY(QTest::qWaitForWindowExposed(First));
-        QCOMPARE(box->toPlainText(), whole); // the laid-out text has the same offsets
+        QCOMPARE(box->TextView()->toPlainText(), whole); // the laid-out text has the same offsets
         const QRect letter = text->characterRect(24);
         QVERIFY(!letter.isEmpty());
         QCOMPARE(text->offsetAtPoint(letter.center()), 24);
         text->setCursorPosition(5);
         QCOMPARE(text->cursorPosition(), 5);
-        QCOMPARE(box->textCursor().position(), 0); // nothing moved on screen
+        QCOMPARE(box->TextView()->textCursor().position(), 0); // nothing moved on screen
         QCOMPARE(box->Lines(), lines);
         QCOMPARE(reads, fromSource ? 1 : 0);
     }
