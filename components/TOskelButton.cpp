@@ -28,16 +28,7 @@ QColor TOskelButton::LedColor() const {
 void TOskelButton::paintEvent(QPaintEvent* event) {
     // Its rounded face is drawn once per look, and put back while nothing in it or behind it
     // changes.
-    const Shown shown{size(),
-                      devicePixelRatio(),
-                      text(),
-                      font(),
-                      palette().cacheKey(),
-                      palette().currentColorGroup(),
-                      isEnabled(),
-                      isDown(),
-                      hasFocus(),
-                      borderColor_.rgba(),
+    const Shown shown{BasicLook::Of(*this, text()), isDown(), hasFocus(), borderColor_.rgba(),
                       LedColor().rgba()};
     drawing_.Paint(this, event, shown, true, [this] { draw(); });
 }

@@ -37,13 +37,8 @@ protected:
 private:
     // What the button shows.
     struct Shown {
-        QSize size;
-        qreal scale = 0;
-        QString text;
-        QFont font;
-        qint64 palette = 0;
-        QPalette::ColorGroup group = QPalette::Active;
-        bool enabled = false, down = false, focused = false;
+        BasicLook look;
+        bool down = false, focused = false;
         QRgb border = 0, led = 0;
         bool operator==(const Shown&) const = default;
     };

@@ -42,6 +42,26 @@ private:
     std::list<KeptPixels*>::iterator inUse_;
 };
 
+// What every kept widget's look depends on: its size and scale, its text, font and colours, and
+// whether it is enabled.
+struct BasicLook {
+    QSize size;
+    qreal scale = 0;
+    QString text;
+    QFont font;
+    qint64 palette = 0;
+    QPalette::ColorGroup group = QPalette::Active;
+    bool enabled = false;
+    bool operator==(const BasicLook&) const = default;
+
+    static BasicLook Of(const QWidget& widget, const QString& text) {
+        return {
+            widget.size(),     widget.devicePixelRatio(),   text,
+            widget.font(),     widget.palette().cacheKey(), widget.palette().currentColorGroup(),
+            widget.isEnabled()};
+    }
+};
+
 // KeptPixels for what the widget shows, as described by `Shown` (comparable with ==): the
 // drawing is put back only while the widget shows what it showed when it was kept.
 template <class Shown> class KeptDrawing {

@@ -55,12 +55,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
     const bool keepable =
         textFormat() == Qt::PlainText && pixmap().isNull() && !buddy() && !hasSelectedText() &&
         !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
-    const Shown shown{size(),
-                      devicePixelRatio(),
-                      text(),
-                      font(),
-                      palette().cacheKey(),
-                      palette().currentColorGroup(),
+    const Shown shown{BasicLook::Of(*this, text()),
                       foregroundRole(),
                       autoFillBackground(),
                       int(alignment()),
@@ -70,7 +65,6 @@ void TLabel::paintEvent(QPaintEvent* event) {
                       frameStyle(),
                       lineWidth(),
                       midLineWidth(),
-                      isEnabled(),
                       layoutDirection(),
                       style()};
     drawing_.Paint(this, event, shown, keepable, [this, event] { QLabel::paintEvent(event); });

@@ -25,19 +25,13 @@ protected:
 private:
     // What the label shows.
     struct Shown {
-        QSize size;
-        qreal scale = 0;
-        QString text;
-        QFont font;
-        qint64 palette = 0;
-        QPalette::ColorGroup group = QPalette::Active;
+        BasicLook look;
         QPalette::ColorRole foreground = QPalette::NoRole;
         bool fillsBackground = false;
         int alignment = 0;
         bool wordWrap = false;
         int margin = 0, indent = 0;
         int frame = 0, lineWidth = 0, midLineWidth = 0;
-        bool enabled = false;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         const QStyle* style = nullptr;
         bool operator==(const Shown&) const = default;
