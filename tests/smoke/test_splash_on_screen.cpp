@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <signal.h>
 
 namespace {
@@ -31,6 +32,23 @@ bool showsItsParts(const QImage& shot) {
         white += pixel == 0xffffff;
     }
     return pictureColours.size() > 16 && black > 300 && white > 0;
+}
+
+// Stops the process `pid` and waits until it has stopped, for a second at most.
+bool holdStill(pid_t pid) {
+    ::kill(pid, SIGSTOP);
+    QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired()) {
+        const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        // The state follows the program's name, which ends with the last parenthesis.
+        const qsizetype end = stat.lastIndexOf(')');
+        if (end < 0 || end + 2 >= stat.size())
+            return false;
+        if (stat.at(end + 2) == 'T' || stat.at(end + 2) == 't')
+            return true;
+        QThread::usleep(100);
+    }
+    return false;
 }
 
 } // namespace
@@ -74,20 +92,24 @@ private slots:
         bool shown = false;
         QImage last;
         QDeadlineTimer deadline(20000);
+        // The reader is held still first and the screen looked at then, however short its
+        // splash's time on the screen: between two looks it runs for a moment only.
         while (!shown && !deadline.hasExpired() && reader.state() == QProcess::Running) {
+            const bool held = holdStill(pid);
             const QRect splash = FindWindow(display, QStringLiteral("Kwarx #1"));
-            if (splash.size() != QSize(413, 162)) {
-                if (looks > 0 && !FindWindow(display, kMainTitle).isEmpty())
-                    break; // the splash has gone, the main window has come
-                continue;
+            const bool gone = splash.size() != QSize(413, 162) && looks > 0 &&
+                              !FindWindow(display, kMainTitle).isEmpty();
+            if (held && splash.size() == QSize(413, 162)) {
+                ++looks;
+                last = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, splash.x(), splash.y(), splash.width(), splash.height())
+                           .toImage();
+                shown = showsItsParts(last);
             }
-            ++looks;
-            ::kill(pid, SIGSTOP);
-            last = QGuiApplication::primaryScreen()
-                       ->grabWindow(0, splash.x(), splash.y(), splash.width(), splash.height())
-                       .toImage();
             ::kill(pid, SIGCONT);
-            shown = showsItsParts(last);
+            if (gone)
+                break; // the splash has gone, the main window has come
+            QThread::usleep(2000);
         }
         if (!shown) {
             last.save(QStringLiteral("splash_last_look.png"));
