@@ -26,25 +26,26 @@ UniqueSdlMemory signedSamples(const Uint8* samples, Uint32 length) {
 } // namespace
 
 std::unique_ptr<EffectVoice> EffectVoice::FromWave(const QByteArray& wave, bool loop) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec fileFormat;
     Uint8* read = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &spec, &read,
-                        &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &fileFormat,
+                        &read, &length))
         return {};
     UniqueSdlMemory samples(read);
-    if (spec.format == AUDIO_U8) {
+    if (fileFormat.format == AUDIO_U8) {
         samples = signedSamples(samples.get(), length);
-        spec.format = AUDIO_S16SYS;
+        fileFormat.format = AUDIO_S16SYS;
         length *= 2;
     }
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+    const Uint32 frameBytes =
+        Uint32(SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * fileFormat.channels);
     length -= length % frameBytes;
     if (!samples || length == 0)
         return {};
-    UniqueSdlAudioStream stream(SDL_NewAudioStream(spec.format, spec.channels, spec.freq,
-                                                   AUDIO_S16SYS, AudioOutput::kChannels,
-                                                   AudioOutput::kSampleRate));
+    UniqueSdlAudioStream stream(
+        SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+                           AudioOutput::kChannels, AudioOutput::kSampleRate));
     if (!stream)
         return {};
     // About a device buffer's time of the file's samples at a time.
