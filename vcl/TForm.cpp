@@ -180,14 +180,6 @@ void TForm::Show() {
     show();
 }
 
-void TForm::CreateSystemWindow() {
-    // Placed first: moved after it was made and before it was mapped, the window kept its place
-    // on the screen, but Qt's idea of that place went wrong, and the window's menus dropped far
-    // from their buttons.
-    placeForFirstShowing();
-    create();
-}
-
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && Application &&
         Application->FormActivated(this) && OnActivate)

@@ -54,7 +54,6 @@ public:
     void Show();
     // Makes the window's counterpart in the window system ahead of the first showing, in the
     // place where that showing puts the window; the showing itself then only maps it.
-    void CreateSystemWindow();
     void Close() { close(); }
     bool IsMainForm() const;
 

@@ -124,8 +124,6 @@ TFORM1::TFORM1() : TForm(QStringLiteral("FORM1")) {
     OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
     OnClose = [this] { FormClose(); };
 
-    // The window's counterpart in the window system, which its first showing needs.
-    CreateSystemWindow();
     // The music player's automatic open, by device type alone, once the window is built. A
     // machine without a synthesizer, sound font or sound card is told so once, and the
     // reader goes on without music.
